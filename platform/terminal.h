@@ -1,0 +1,40 @@
+// The host's terminal on standard input and output, either of which may be a pipe or a file. There is
+// one per process, and signal handlers must reach it, hence functions and not a class.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace dravok::terminal {
+
+inline constexpr int Forever = -1;
+
+// Switches to single keys without echo, until Release or a signal.
+void Acquire();
+void Release();
+
+// A signal that ends this process first ends the child that it waits for; 0 for none.
+void SetWaitedForChild(int process_id);
+
+struct Size {
+  int Rows = 0;
+  int Columns = 0;
+};
+
+// Nothing if the output is no terminal or does not tell.
+std::optional<Size> WindowSize();
+
+void Write(std::string_view bytes);
+
+enum class Event { Input, Timeout, NeedsRedraw };
+
+// Sleeps until there is input (or its end), the time is over, or the window was resized or resumed.
+Event Wait(int milliseconds);
+// Leaves input where it is. False if the terminal has gone.
+bool WaitForResize();
+
+// One byte and no more, so that keys typed ahead stay for the next program. Nothing after the time
+// is over or at the end of input.
+std::optional<char> ReadByte(int milliseconds);
+
+}  // namespace dravok::terminal
