@@ -4,7 +4,9 @@ namespace dravok {
 
 std::vector<Job> AllJobs() {
   const std::vector<std::vector<Job>> families{
+      BearingJobs(),
       ColumnJobs(),
+      ContactPlateJobs(),
   };
   std::vector<Job> jobs;
   for (const std::vector<Job>& family : families) jobs.insert(jobs.end(), family.begin(), family.end());

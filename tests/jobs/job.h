@@ -30,6 +30,8 @@ inline void PrintTo(const Job& job, std::ostream* out) {
 
 std::vector<Job> AllJobs();
 
+std::vector<Job> BearingJobs();
 std::vector<Job> ColumnJobs();
+std::vector<Job> ContactPlateJobs();
 
 }  // namespace dravok
