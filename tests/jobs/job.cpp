@@ -7,6 +7,9 @@ std::vector<Job> AllJobs() {
       BarListJobs(),
       ColumnJobs(),
       StairJobs(),
+      BearingJobs(),
+      ColumnJobs(),
+      ContactPlateJobs(),
   };
   std::vector<Job> jobs;
   for (const std::vector<Job>& family : families) jobs.insert(jobs.end(), family.begin(), family.end());

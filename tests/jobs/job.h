@@ -33,5 +33,8 @@ std::vector<Job> AllJobs();
 std::vector<Job> BarListJobs();
 std::vector<Job> ColumnJobs();
 std::vector<Job> StairJobs();
+std::vector<Job> BearingJobs();
+std::vector<Job> ColumnJobs();
+std::vector<Job> ContactPlateJobs();
 
 }  // namespace dravok

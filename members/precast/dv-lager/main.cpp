@@ -1,0 +1,57 @@
+// DV-LAGER: elastomeric erection bearings under precast beams.
+#include "members/precast/dv-lager/bearing_report.h"
+#include "members/precast/dv-lager/design_dialog.h"
+#include "members/precast/dv-lager/last_input_file.h"
+#include "members/precast/dv-lager/menu.h"
+#include "toolbox/print_job.h"
+#include "toolbox/session.h"
+
+namespace dravok::lager {
+namespace {
+
+constexpr ProgramTitle Title{"DV-LAGER", "1.01", "4.95", "MontgeLAGER-Bemessung für KRV-Baulager"};
+
+void LoadLastInput(const Session& session, BearingLastInput& input) {
+  RecordReader in = session.OpenDefaults(LastInputFile);
+  ReadLastInput(in, input);
+}
+
+void SaveLastInput(const Session& session, const BearingLastInput& input) {
+  session.Attempt([&] { SaveRecord(LastInputFile, [&](RecordWriter& out) { WriteLastInput(out, input); }); });
+}
+
+// After an overflow the dialog begins again, with the answers as its defaults.
+BearingDesign DesignAndSave(Session& session, BearingLastInput& input) {
+  BearingDesign design;
+  while (!session.Attempt([&] { design = DesignBearing(session, input); })) {
+  }
+  if (design.Found) SaveLastInput(session, input);
+  return design;
+}
+
+void DesignBearings(Session& session) {
+  BearingLastInput input;
+  LoadLastInput(session, input);
+  BearingDesign design = DesignAndSave(session, input);
+  while (true) {
+    switch (AskMenu(session.Screen)) {
+      case MenuChoice::End: return;
+      case MenuChoice::NewSystem:
+        session.ReadScreenMode();
+        session.ShowTitle(Title);
+        LoadLastInput(session, input);
+        [[fallthrough]];
+      case MenuChoice::Correction: design = DesignAndSave(session, input); break;
+      case MenuChoice::Print:
+        if (AskPrintJob(session)) PrintBearing(session.Report, design);
+        break;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace dravok::lager
+
+int main() {
+  return dravok::RunDesignProgram(dravok::lager::Title, dravok::lager::DesignBearings);
+}
