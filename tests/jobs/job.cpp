@@ -4,6 +4,7 @@ namespace dravok {
 
 std::vector<Job> AllJobs() {
   const std::vector<std::vector<Job>> families{
+      ShellJobs(),
       ColumnJobs(),
   };
   std::vector<Job> jobs;

@@ -30,6 +30,7 @@ inline void PrintTo(const Job& job, std::ostream* out) {
 
 std::vector<Job> AllJobs();
 
+std::vector<Job> ShellJobs();
 std::vector<Job> ColumnJobs();
 
 }  // namespace dravok
