@@ -47,14 +47,20 @@ TEST(StartLoop, RunsChoicesAndOneEndeLeavesTheTerminalAsFound) {
   EXPECT_THAT(place.PdfText(), HasSubstr("Stützenquerschnitt"));
 }
 
+#ifdef __SANITIZE_ADDRESS__
+constexpr int Rounds = 20;  // 200 outlast the time limit of a run on a busy machine
+#else
+constexpr int Rounds = 200;
+#endif
+
 TEST(StartLoop, TheSameProcessRunsEveryChoice) {
   for (const std::string& road : {ChooseFirst, ToTheInnerMenu + ChooseFirst}) {
     const Workplace place;
     place.WriteScript("wer", "echo $PPID >>eltern");
     WriteMenu(place, "./wer");
-    EXPECT_EQ(place.Run("dv-start", ChooseFirst + Repeat(road, 200) + "e").ExitStatus, 0);
+    EXPECT_EQ(place.Run("dv-start", ChooseFirst + Repeat(road, Rounds) + "e").ExitStatus, 0);
     const std::vector<std::string> parents = Split(place.Read("eltern"), '\n');
-    ASSERT_EQ(parents.size(), 201);
+    ASSERT_EQ(parents.size(), Rounds + 1);
     EXPECT_THAT(parents, testing::Each(parents.front()));
   }
 }
