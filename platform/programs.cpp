@@ -28,6 +28,12 @@ constexpr std::chrono::seconds MessageTime{2};
 constexpr const char* ChainVariable = "DRAVOK_CHAIN";
 // The batches that this process and those waiting for it are running, one per line.
 constexpr const char* BatchesVariable = "DRAVOK_BATCHES";
+// The program that waits in RunCommandUntilTransferTo.
+constexpr const char* WaitingVariable = "DRAVOK_WAITING";
+
+// Travels to the waiting program: as an exception within a process, as an exit status between two.
+struct TransferredBack {};
+constexpr int ExitTransferredBack = 4;
 
 std::string Variable(const char* name) {
   const char* value = std::getenv(name);
@@ -161,9 +167,12 @@ void Execute(Machine& machine, const std::vector<std::string>& words) {  // NOLI
   } else if (const auto program = FindSuiteProgram(name)) {
     const int status = RunChild(machine, *program, words);
     if (WIFEXITED(status) && WEXITSTATUS(status) == ExitInputEnded) throw InputEnded();
+    if (WIFEXITED(status) && WEXITSTATUS(status) == ExitTransferredBack) throw TransferredBack();
   } else if (FileExists(name + ".bat")) {
     RunBatch(machine, name + ".bat");
   } else if (const auto outside = FindOutsideProgram(words.front())) {
+    // An outside program would not pass the exit status on.
+    const ScopedVariable nobody(WaitingVariable, "");
     RunChild(machine, *outside, words);
   } else {
     throw CannotStart(words.front());
@@ -204,6 +213,8 @@ int RunProgram(std::string_view name, const std::function<void(Machine&)>& body)
     return failure ? ExitFailed : 0;
   } catch (const InputEnded&) {
     return ExitInputEnded;
+  } catch (const TransferredBack&) {
+    return ExitTransferredBack;
   }
 }
 
@@ -218,11 +229,22 @@ void RunCommand(Machine& machine, std::string_view line) {  // NOLINT(misc-no-re
   }
 }
 
+bool RunCommandUntilTransferTo(Machine& machine, std::string_view line, std::string_view own_name) {
+  const ScopedVariable mark(WaitingVariable, std::string(own_name));
+  try {
+    RunCommand(machine, line);
+    return false;
+  } catch (const TransferredBack&) {
+    return true;
+  }
+}
+
 void TransferToProgram(Machine& machine, std::string_view name) {
   const std::optional<std::string> program = FindSuiteProgram(std::string(name));
   if (!program) throw CannotStart(name);
   machine.Port.Flush();
   machine.Screen.Release();
+  if (EqualsIgnoringCase(name, Variable(WaitingVariable))) throw TransferredBack();
   machine.Screen.Keys().HandOver();
   std::vector<std::string> words{*program};
   execv(program->c_str(), ArgumentVector(words).data());

@@ -29,6 +29,9 @@ int RunProgram(std::string_view name, const std::function<void(Machine&)>& body)
 // Runs a command line and waits for its end; never through a host shell. The first word is looked for,
 // in any letter case, as the built-in "type", beside this executable, as a batch and on PATH.
 void RunCommand(Machine& machine, std::string_view line);
+// The same for a program to which the command may lead back. A transfer to `own_name` then starts no
+// second copy above the waiting one: it ends the command, and the result is true.
+bool RunCommandUntilTransferTo(Machine& machine, std::string_view line, std::string_view own_name);
 
 // Replaces this program by another of the suite; throws if that cannot be started.
 [[noreturn]] void TransferToProgram(Machine& machine, std::string_view name);

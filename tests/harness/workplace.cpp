@@ -185,6 +185,11 @@ void Workplace::WriteBytes(std::string_view name, std::string_view bytes) const 
   dravok::WriteBytes(Path(name).string(), bytes);
 }
 
+void Workplace::WriteScript(std::string_view name, std::string_view commands) const {
+  WriteBytes(name, "#!/bin/sh\n" + std::string(commands) + '\n');
+  fs::permissions(Path(name), fs::perms::owner_all);
+}
+
 bool Workplace::Has(std::string_view name) const {
   return fs::exists(Path(name));
 }

@@ -61,6 +61,8 @@ class Workplace {
   void Write(std::string_view name, std::string_view text) const;
   std::string ReadBytes(std::string_view name) const;
   void WriteBytes(std::string_view name, std::string_view bytes) const;
+  // An executable for /bin/sh, to stand in for an outside program.
+  void WriteScript(std::string_view name, std::string_view commands) const;
   bool Has(std::string_view name) const;
   void Remove(std::string_view name) const;
   // Puts a directory in the file's place, so that even root can neither read nor write it.

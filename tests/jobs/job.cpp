@@ -5,6 +5,7 @@ namespace dravok {
 std::vector<Job> AllJobs() {
   const std::vector<std::vector<Job>> families{
       BarListJobs(),
+      ShellJobs(),
       ColumnJobs(),
       StairJobs(),
       BearingJobs(),

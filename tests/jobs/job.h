@@ -31,6 +31,7 @@ inline void PrintTo(const Job& job, std::ostream* out) {
 std::vector<Job> AllJobs();
 
 std::vector<Job> BarListJobs();
+std::vector<Job> ShellJobs();
 std::vector<Job> ColumnJobs();
 std::vector<Job> StairJobs();
 std::vector<Job> BearingJobs();
