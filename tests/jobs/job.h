@@ -31,5 +31,7 @@ inline void PrintTo(const Job& job, std::ostream* out) {
 std::vector<Job> AllJobs();
 
 std::vector<Job> ColumnJobs();
+std::vector<Job> CorbelJobs();
+std::vector<Job> FacadeJobs();
 
 }  // namespace dravok
