@@ -11,6 +11,8 @@ std::vector<Job> AllJobs() {
       BearingJobs(),
       ColumnJobs(),
       ContactPlateJobs(),
+      CorbelJobs(),
+      FacadeJobs(),
   };
   std::vector<Job> jobs;
   for (const std::vector<Job>& family : families) jobs.insert(jobs.end(), family.begin(), family.end());

@@ -37,5 +37,7 @@ std::vector<Job> StairJobs();
 std::vector<Job> BearingJobs();
 std::vector<Job> ColumnJobs();
 std::vector<Job> ContactPlateJobs();
+std::vector<Job> CorbelJobs();
+std::vector<Job> FacadeJobs();
 
 }  // namespace dravok
