@@ -13,6 +13,7 @@ std::vector<Job> AllJobs() {
       ContactPlateJobs(),
       CorbelJobs(),
       FacadeJobs(),
+      FoundationJobs(),
   };
   std::vector<Job> jobs;
   for (const std::vector<Job>& family : families) jobs.insert(jobs.end(), family.begin(), family.end());

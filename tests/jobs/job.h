@@ -39,5 +39,6 @@ std::vector<Job> ColumnJobs();
 std::vector<Job> ContactPlateJobs();
 std::vector<Job> CorbelJobs();
 std::vector<Job> FacadeJobs();
+std::vector<Job> FoundationJobs();
 
 }  // namespace dravok
