@@ -4,16 +4,8 @@ namespace dravok {
 
 std::vector<Job> AllJobs() {
   const std::vector<std::vector<Job>> families{
-      BarListJobs(),
-      ShellJobs(),
-      ColumnJobs(),
-      StairJobs(),
-      BearingJobs(),
-      ColumnJobs(),
-      ContactPlateJobs(),
-      CorbelJobs(),
-      FacadeJobs(),
-      FoundationJobs(),
+      BarListJobs(), BearingJobs(),    ColumnJobs(), ContactPlateJobs(), CorbelJobs(),
+      FacadeJobs(),  FoundationJobs(), ShellJobs(),  StairJobs(),
   };
   std::vector<Job> jobs;
   for (const std::vector<Job>& family : families) jobs.insert(jobs.end(), family.begin(), family.end());

@@ -31,14 +31,13 @@ inline void PrintTo(const Job& job, std::ostream* out) {
 std::vector<Job> AllJobs();
 
 std::vector<Job> BarListJobs();
-std::vector<Job> ShellJobs();
-std::vector<Job> ColumnJobs();
-std::vector<Job> StairJobs();
 std::vector<Job> BearingJobs();
 std::vector<Job> ColumnJobs();
 std::vector<Job> ContactPlateJobs();
 std::vector<Job> CorbelJobs();
 std::vector<Job> FacadeJobs();
 std::vector<Job> FoundationJobs();
+std::vector<Job> ShellJobs();
+std::vector<Job> StairJobs();
 
 }  // namespace dravok
