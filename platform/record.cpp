@@ -117,6 +117,10 @@ RecordReader OpenRecord(std::string_view path, const ErrorHandler& on_error) {
   return RecordReader(std::move(text), path, on_error);
 }
 
+bool CanBeQuoted(std::string_view text) {
+  return !Contains(text, "\"");
+}
+
 std::string Quoted(std::string_view text) {
   return '"' + std::string(text) + '"';
 }

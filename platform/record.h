@@ -72,6 +72,8 @@ class RecordWriter : public TextBuffer {
   bool KeepsFieldsApart() const override { return true; }
 };
 
+// A text with a double quote in it would not read back.
+bool CanBeQuoted(std::string_view text);
 std::string Quoted(std::string_view text);
 
 // Replaces the file by what `write` produces; if anything fails, the old file stays.

@@ -69,6 +69,11 @@ void TextOut::Rule(std::string_view character, int length, int indent) {
   Line(Blanks(indent) + Repeat(character, length));
 }
 
+void TextOut::Underlined(std::string_view title, std::string_view rule, int indent) {
+  Line("{}{}", Blanks(indent), title);
+  Rule(rule, Width(title), indent);
+}
+
 void TextOut::Tab(int column) {
   Put(Blanks(column - Column()));
 }

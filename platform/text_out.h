@@ -51,6 +51,8 @@ class TextOut {
   void Lines(std::initializer_list<std::string_view> lines);
   void EmptyLines(int count);
   void Rule(std::string_view character, int length, int indent = 0);
+  // A title, underlined over its whole length.
+  void Underlined(std::string_view title, std::string_view rule = "-", int indent = 0);
   // Blanks up to this print position (from 1); nothing if the line is already past it.
   void Tab(int column);
 

@@ -7,8 +7,8 @@
 namespace dravok {
 
 void WriteModuleHeading(TextOut& out, std::string_view banner, std::string_view title) {
-  out.Lines({banner, "", title});
-  out.Rule("=", Width(title));
+  out.Lines({banner, ""});
+  out.Underlined(title, "=");
 }
 
 void PrintResultHeading(Paper& paper, std::string_view title) {

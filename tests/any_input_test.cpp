@@ -84,17 +84,9 @@ bool HasNonNumber(std::string_view text) {
   return false;
 }
 
-// A typed answer may cut any word of a screen short, so a finding there needs a blank or sign before it.
-bool ShowsNonNumber(const Frame& frame) {
-  return std::ranges::any_of(frame.Rows, [](const std::string& row) {
-    return HasNonNumber(row) &&
-           (Contains(row, " nan") || Contains(row, "-nan") || Contains(row, " inf") || Contains(row, "-inf"));
-  });
-}
-
 void ExpectUnharmed(const Workplace& place, const Outcome& run) {
   EXPECT_THAT(run.ExitStatus, testing::AnyOf(0, ExitInputEnded)) << run.Screen.Text();
-  for (const Frame& frame : run.Screens) ASSERT_FALSE(ShowsNonNumber(frame)) << frame.Text();
+  for (const Frame& frame : run.Screens) ASSERT_FALSE(HasNonNumber(frame.Text())) << frame.Text();
   EXPECT_FALSE(HasNonNumber(run.Printed)) << run.PrintedText();
   for (const auto& entry : std::filesystem::directory_iterator(place.Path())) {
     if (entry.is_regular_file()) {

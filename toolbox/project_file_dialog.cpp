@@ -33,8 +33,8 @@ std::string AskDrive(Console& console, const ProjectFilePages& pages, const std:
 void ShowNamePage(Console& console, const ProjectFilePages& pages, const FileChoice& choice) {
   pages.StartPage();
   const std::vector<std::string> files = pages.FilesOn(choice.Drive);
-  console.LineAt(pages.ListTitleRow, 1, pages.ListTitle);
-  console.Rule("-", Width(pages.ListTitle));
+  console.Locate(pages.ListTitleRow);
+  console.Underlined(pages.ListTitle);
   WriteFileList(console, files, NameBoxRow - console.Row());
 
   console.LineAt(NameBoxRow + 1, 1, "             Dateiname :");

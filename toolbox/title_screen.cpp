@@ -20,8 +20,7 @@ void WriteTitleScreen(TextOut& out, const ProgramTitle& title) {
   out.Rule("=", 75, 1);
   out.Line();
   out.Use(Role::Title);
-  out.Line(Blanks(title.NameIndent) + name);
-  out.Rule("-", Width(name), title.NameIndent);
+  out.Underlined(name, "-", title.NameIndent);
   out.Use(title.RoleBelowName);
   out.Lines({"", "                           D R  -  A V O K"});
   out.EmptyLines(title.EmptyLinesBelowBrand);

@@ -5,11 +5,6 @@
 
 namespace dravok::ground {
 
-void WriteHeading(TextOut& out, std::string_view title, std::string_view underline) {
-  out.Line(title);
-  out.Rule(underline, Width(title));
-}
-
 void PrintWideHeading(Paper& paper, std::string_view title, std::string_view underline) {
   paper.Send(Code::WideLine);
   paper.Line(title);

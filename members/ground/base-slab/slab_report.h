@@ -9,8 +9,6 @@
 
 namespace dravok::ground {
 
-// A title, underlined over its whole length.
-void WriteHeading(TextOut& out, std::string_view title, std::string_view underline = "-");
 void PrintWideHeading(Paper& paper, std::string_view title, std::string_view underline = "-");
 
 // The second figure in a steel's name: "550" for BSt 500/550.

@@ -4,10 +4,6 @@
 
 namespace dravok::stahl {
 
-bool CanBeStored(std::string_view text) {
-  return !Contains(text, "\"");
-}
-
 BarList ReadBarListFile(RecordReader in) {
   BarList list;
   for (std::string* text :

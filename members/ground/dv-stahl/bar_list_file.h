@@ -10,9 +10,6 @@ namespace dravok::stahl {
 
 inline constexpr std::string_view BarListExtension = ".lis";
 
-// The format has no way to hold a double quote.
-bool CanBeStored(std::string_view text);
-
 BarList ReadBarListFile(RecordReader in);
 void WriteBarListFile(RecordWriter& out, const BarList& list);
 

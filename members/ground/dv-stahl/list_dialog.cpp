@@ -5,6 +5,7 @@
 #include "members/ground/dv-stahl/bar_list_file.h"
 #include "members/ground/dv-stahl/bar_list_report.h"
 #include "members/ground/dv-stahl/position_dialog.h"
+#include "platform/record.h"
 #include "platform/text.h"
 #include "toolbox/prompts.h"
 
@@ -15,7 +16,7 @@ namespace {
 void AskHeaderText(Console& console, std::string_view prompt, std::string& text) {
   console.Line();
   std::string answer = console.AskText(prompt);
-  while (!CanBeStored(answer)) {
+  while (!CanBeQuoted(answer)) {
     ShowInputError(console);
     answer = console.AskText(prompt);
   }

@@ -7,6 +7,7 @@
 #include "members/ground/dv-stahl/bar_list_prompts.h"
 #include "members/ground/dv-stahl/bar_weights.h"
 #include "platform/number_form.h"
+#include "platform/record.h"
 #include "platform/text.h"
 #include "toolbox/prompts.h"
 
@@ -39,7 +40,7 @@ std::optional<PositionField> FieldByNumber(float number) {
 }
 
 bool Accepts(const PositionField& field, std::string_view text) {
-  if (!CanBeStored(text)) return false;
+  if (!CanBeQuoted(text)) return false;
   if (field.Text == NumberField.Text) return !Trim(text).empty();
   return field.Text != DiameterField.Text || IsListedDiameter(LeadingNumber<double>(text));
 }
@@ -52,8 +53,7 @@ std::string DiameterWarning(const BarPosition& position) {
 
 void StartScreen(Console& console, std::string_view title) {
   console.Clear();
-  console.Line(title);
-  console.Rule("=", Width(title));
+  console.Underlined(title, "=");
   console.Lines({"", "   Pos.      Stück      φ      Länge ", "                     [ mm ]    [ M ]"});
   console.Rule("-", 41);
   console.Line("     1          2       3        4            Korrektur Nr.");

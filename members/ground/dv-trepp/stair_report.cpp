@@ -84,8 +84,7 @@ void PrintFirstSheet(Paper& paper, const StairDesign& design) {
 void ShowCorbelHeading(Console& console, std::string_view heading) {
   console.Use(Role::Title);
   console.Line();
-  console.Line("   {}", heading);
-  console.Rule("-", Width(heading), 3);
+  console.Underlined(heading, "-", 3);
   console.Use(Role::Normal);
 }
 

@@ -27,9 +27,10 @@ WallResult AskAndCalculate(Session& session, Wall wall) {
 
 void RetainingWallMain(Session& session) {
   WallResult result;
-  for (MenuItem item = MenuItem::NewWall; item != MenuItem::End; item = WallMenu(session.Screen)) {
-    if (item == MenuItem::NewWall) result = AskAndCalculate(session, result.Input);
-    if (item != MenuItem::Print) {
+  for (ClosingChoice item = ClosingChoice::NewSystem; item != ClosingChoice::End;
+       item = WallMenu(session.Screen)) {
+    if (item == ClosingChoice::NewSystem) result = AskAndCalculate(session, result.Input);
+    if (item != ClosingChoice::Print) {
       ShowWallResult(session.Screen, result);
     } else if (AskPrintJob(session)) {
       PrintWall(session.Report, result);

@@ -4,7 +4,6 @@
 #include "members/ground/dv-wink/wall_sketch.h"
 #include "platform/number_form.h"
 #include "rcdesign/material_dialog.h"
-#include "toolbox/box.h"
 #include "toolbox/prompts.h"
 
 namespace dravok::wink {
@@ -15,7 +14,7 @@ constexpr float DefaultSteelCode = 5;
 
 void StartPage(Console& console, std::string_view title, std::string_view underline = "-") {
   console.Clear();
-  ground::WriteHeading(console, title, underline);
+  console.Underlined(title, underline);
   console.Line();
 }
 
@@ -50,7 +49,7 @@ void LoadPage(Console& console, WallLoads& loads) {
   AskValue(console, "Verkehrslast oben           [ kN/m^2 ]", loads.UpperSurcharge);
   AskValue(console, "Verkehrslast unten          [ kN/m^2 ]", loads.LowerSurcharge);
   console.Line();
-  ground::WriteHeading(console, "Linienlasten auf der Wand  [ kN/m, kNm/m ]");
+  console.Underlined("Linienlasten auf der Wand  [ kN/m, kNm/m ]");
   console.Lines({"", "                  Ständig             Verkehr"});
   console.Rule("-", 47);
   int row = 15;
@@ -107,27 +106,8 @@ void AskWall(Console& console, Wall& wall) {
   console.Clear();
 }
 
-MenuItem WallMenu(Console& console) {
-  while (true) {
-    console.Clear();
-    console.Lines({"<Dravok>", "", "             W I N K E L S T Ü T Z W A N D"});
-    DrawBox(console, {.Row = 10, .Column = 10, .Height = 9, .Width = 41});
-    int row = 11;
-    for (const std::string_view line : {
-             "   Ihre Wahl :",
-             "   ----------------------------------",
-             "   Programm beenden              :  0",
-             "   Neue Systemdaten              :  1",
-             "   Ausgabe wiederholen           :  2",
-             "   Ausgabe über Drucker          :  3",
-             "   ----------------------------------",
-         })
-      console.WriteAt(row++, 11, line);
-    console.Locate(row, 11);
-    const float answer = console.AskNumber("   Kennziffer eingeben           =  ");
-    console.Clear();
-    if (answer >= 0 && answer <= 3) return static_cast<MenuItem>(RoundToInt(answer));
-  }
+ClosingChoice WallMenu(Console& console) {
+  return AskClosingMenu(console, "W I N K E L S T Ü T Z W A N D", "Ausgabe wiederholen");
 }
 
 }  // namespace dravok::wink

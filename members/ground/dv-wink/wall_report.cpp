@@ -36,7 +36,7 @@ void PrintLoads(Paper& paper, const WallLoads& loads) {
   paper.Line("Verkehrslast oben          ( kN/m^2 )  : #######.##", loads.UpperSurcharge);
   paper.Line("Verkehrslast unten         ( kN/m^2 )  : #######.##", loads.LowerSurcharge);
   paper.Line();
-  ground::WriteHeading(paper, "Linienlasten auf der Wand  ( kN/m, kNm/m )");
+  paper.Underlined("Linienlasten auf der Wand  ( kN/m, kNm/m )");
   paper.Line("               Ständig           Verkehr");
   paper.Rule("-", 42);
   for (const auto& [label, value] : LineLoadRows)

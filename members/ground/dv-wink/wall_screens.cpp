@@ -7,8 +7,6 @@
 namespace dravok::wink {
 namespace {
 
-using ground::WriteHeading;
-
 void EndScreen(Console& console) {
   WaitForKey(console);
   console.Clear();
@@ -50,7 +48,7 @@ void WarnIfOverloaded(Console& console, const SectionResult& section) {
 }
 
 void ShowSections(Console& console, const WallResult& result) {
-  WriteHeading(console, "Momente, Normalkräfte und erf. Bewehrung");
+  console.Underlined("Momente, Normalkräfte und erf. Bewehrung");
   console.Line();
   WriteSections(console, result, {.LabelWidth = 23});
 }
@@ -59,12 +57,12 @@ void ShowSections(Console& console, const WallResult& result) {
 
 void ShowWallResult(Console& console, const WallResult& result) {
   console.Clear();
-  WriteHeading(console, "Vorhandene Gleitsicherheit");
+  console.Underlined("Vorhandene Gleitsicherheit");
   console.Line();
   for (const SlidingCase& sliding : result.Sliding) ShowSliding(console, sliding);
   EndScreen(console);
 
-  WriteHeading(console, "Lastausmitten und Bodenpressungen");
+  console.Underlined("Lastausmitten und Bodenpressungen");
   console.Line();
   ShowLoadCase(console, result.Cases[0]);
   ShowLoadCase(console, result.Cases[1]);

@@ -83,7 +83,7 @@ void ShowSystemSketch(Console& console) {
   console.Clear();
   WriteSystemSketch(console, 4, 67);
   console.Locate(1);
-  ground::WriteHeading(console, "WINKELSTÜTZWAND", "=");
+  console.Underlined("WINKELSTÜTZWAND", "=");
 }
 
 void PrintSystemSketch(TextOut& out) {

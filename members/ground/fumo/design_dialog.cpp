@@ -15,7 +15,7 @@ constexpr float LargestConcreteCode = 4;
 
 std::optional<Materials> MaterialsPage(Console& console, FootingRecord& record, float thickness) {
   console.Clear();
-  ground::WriteHeading(console, "Angaben für die Bemessung");
+  console.Underlined("Angaben für die Bemessung");
   console.Lines({"", "Betongüte    B15 = 1         B25 = 2", "             B35 = 3         B45 = 4"});
   console.Rule("-", 36);
   float code = record.ConcreteCode;
@@ -46,7 +46,7 @@ float AskStripRatio(Console& console, const FootingDesign& design) {
   float ratio = 0;
   RepeatUntilConfirmed(console, [&] {
     ShowPunchingStress(console, design.Punching.Stress);
-    ground::WriteHeading(console, "Bewehrungsgehalt");
+    console.Underlined("Bewehrungsgehalt");
     ratio = ProposedStripRatio(design.Soil.Input.Size);
     AskValue(console, "   Im Gurtstreifen  [ % ]       <##.###>", ratio);
     console.Line();

@@ -113,7 +113,7 @@ void AskLoadRow(Console& console, int row, std::string_view label, Load& load) {
 
 void LoadPage(Console& console, Work& work) {
   console.Clear();
-  ground::WriteHeading(console, "Eingabe der Belastung  [ kN, kNm ]");
+  console.Underlined("Eingabe der Belastung  [ kN, kNm ]");
   console.Lines({"", "Lastfall               N                   H                   M"});
   console.Rule("-", 70);
   if (work.SocketDesignCount > 0)

@@ -7,7 +7,6 @@ namespace dravok::fumo {
 namespace {
 
 using ground::PrintWideHeading;
-using ground::WriteHeading;
 
 std::string AgainstLimit(float value, bool is_within, float limit) {
   return Format("#####.##  {}  zul. =#####.##", value, LimitSign(is_within), limit);
@@ -47,18 +46,18 @@ void PrintSoilResult(Paper& paper, const SoilResult& soil) {
     paper.Line("{}       E  =  ##.##  {}  zul. E  =  ##.##", label, e.Value, LimitSign(e.IsAllowed()),
                e.Allowable);
   };
-  WriteHeading(paper, "Lastausmitten  ( m )");
+  paper.Underlined("Lastausmitten  ( m )");
   print_eccentricity(PermanentLabel, soil.Permanent);
   print_eccentricity(TotalLabel, soil.Total);
   paper.EmptyLines(2);
   paper.Line("Sohlpressung DIN 1054  (kN/m^2) = {}", PressureAgainstLimit(soil));
   paper.Rule("-", 31);
   paper.Line();
-  WriteHeading(paper, "Spannungsverteilung  ( kN/m^2 )");
+  paper.Underlined("Spannungsverteilung  ( kN/m^2 )");
   paper.Line("            Max. S              = {}", EdgePressureAgainstLimit(soil));
   paper.Line("            Min. S              = #####.##", soil.Stress.Smallest);
   paper.Line();
-  WriteHeading(paper, "Bemessungsmomente  ( kNm )");
+  paper.Underlined("Bemessungsmomente  ( kNm )");
   paper.Line("            MX                  = #####.##", soil.MX);
   paper.Line("            MY                  = #####.##", soil.MY);
 }
@@ -82,15 +81,15 @@ void PrintPlate(Paper& paper, const PlateResult& plate) {
 }
 
 void PrintPunching(Paper& paper, const PunchingResult& punching) {
-  WriteHeading(paper, "Querkraft im Rundschnitt  ( kN )");
+  paper.Underlined("Querkraft im Rundschnitt  ( kN )");
   paper.Line("            red. Q              = #####.###", punching.Stress.ReducedShear);
   paper.Line();
-  WriteHeading(paper, "Rechenwert der Schubspannung  ( MN/m^2 )");
+  paper.Underlined("Rechenwert der Schubspannung  ( MN/m^2 )");
   paper.Line("            Tau                 = #####.###", punching.Stress.Tau);
   paper.EmptyLines(2);
   paper.Line("Bewehrungsgehalt im Gurtstreifen          = #####.###  %", punching.StripRatio);
   paper.Line();
-  WriteHeading(paper, "Schubspannungsgrenzen  ( MN/m^2 )");
+  paper.Underlined("Schubspannungsgrenzen  ( MN/m^2 )");
   paper.Line("            Tau 011             = #####.###", punching.Tau011);
   paper.Line("            Tau 02              = #####.###", punching.Tau02);
   paper.Line();

@@ -7,8 +7,6 @@
 namespace dravok::fumo {
 namespace {
 
-using ground::WriteHeading;
-
 bool ShowEccentricity(Console& console, std::string_view label, const Eccentricity& e) {
   console.Line("{}      E  =  ##.##  {}  zul. E  =##.##", label, e.Value, LimitSign(e.IsAllowed()),
                e.Allowable);
@@ -20,7 +18,7 @@ void ShowPressures(Console& console, const SoilResult& soil) {
   if (!soil.PressureIsBelowLimit()) ShowInputError(console);
   console.Rule("-", 26);
   console.Line();
-  WriteHeading(console, "Spannungsverteilung für die Bemessung  [ kN/m^2 ]");
+  console.Underlined("Spannungsverteilung für die Bemessung  [ kN/m^2 ]");
   console.Line("             Max. S              = {}", EdgePressureAgainstLimit(soil));
   if (!soil.EdgePressureIsBelowLimit()) ShowInputError(console);
   console.Line("             Min. S              = #####.##", soil.Stress.Smallest);
@@ -46,7 +44,7 @@ bool ShowSoilResult(Console& console, const SoilResult& soil) {
   if (!ShowEccentricity(console, TotalLabel, soil.Total)) return false;
   console.EmptyLines(2);
   ShowPressures(console, soil);
-  WriteHeading(console, "Bemessungsmomente  [ kNm ]");
+  console.Underlined("Bemessungsmomente  [ kNm ]");
   console.Line("             MX                  = #####.##", soil.MX);
   console.Line("             MY                  = #####.##", soil.MY);
   WaitForKey(console);
@@ -57,7 +55,7 @@ void ShowPlate(Console& console, const PlateResult& plate) {
   console.Clear();
   for (const PlateLayer& layer : {plate.X, plate.Y})
     ground::WarnOfCompressionSteel(console, layer.Steel, "Druckbewehrung erforderlich  !!");
-  WriteHeading(console, "Erforderliche Gesamtbewehrung  [ cm^2 ]");
+  console.Underlined("Erforderliche Gesamtbewehrung  [ cm^2 ]");
   console.Line();
   console.Line("             AS - X    = #####.##", plate.X.Steel.Area);
   console.Line();
@@ -70,17 +68,17 @@ void ShowPlate(Console& console, const PlateResult& plate) {
 void ShowPunchingStress(Console& console, const PunchingStress& stress) {
   console.Clear();
   console.Line();
-  WriteHeading(console, "Querkraft im Rundschnitt  [ kN ]");
+  console.Underlined("Querkraft im Rundschnitt  [ kN ]");
   console.Line("             red. Q              = #####.##", stress.ReducedShear);
   console.Line();
-  WriteHeading(console, "Rechenwert der Schubspannung  [ MN/m^2 ]");
+  console.Underlined("Rechenwert der Schubspannung  [ MN/m^2 ]");
   console.Line("             Tau                 = #####.##", stress.Tau);
   console.EmptyLines(2);
 }
 
 void ShowPunchingLimits(Console& console, const PunchingResult& punching) {
   console.Clear();
-  WriteHeading(console, "Schubspannungsgrenzen  [ MN/m^2 ]");
+  console.Underlined("Schubspannungsgrenzen  [ MN/m^2 ]");
   console.Line();
   console.Line("             Tau 011             = #####.##", punching.Tau011);
   console.Line("             Tau 02              = #####.##", punching.Tau02);

@@ -44,7 +44,7 @@ bool AskWidths(Console& console, FootingRecord& record, SocketSize& size) {
 }
 
 bool AskSocketLoads(Console& console, SocketLoads& loads) {
-  ground::WriteHeading(console, "Belastung für Köcherbemessung  [ kN / kNm ]");
+  console.Underlined("Belastung für Köcherbemessung  [ kN / kNm ]");
   AskValue(console, "             M st                <#####.##>", loads.M);
   AskValue(console, "      delta  M st                <#####.##>", loads.DeltaM);
   AskValue(console, "             N st                <#####.##>", loads.N);

@@ -6,8 +6,6 @@
 namespace dravok::fumo {
 namespace {
 
-using ground::WriteHeading;
-
 // In these three `gap` is the number of empty lines between the two directions.
 void WriteForces(TextOut& out, const SocketResult& socket, int gap) {
   out.Line("             H o       = #####.##", socket.Ho);
@@ -37,12 +35,12 @@ void PrintInput(Paper& paper, const SocketResult& socket) {
   paper.Line("Stahlgüte                  :      BSt  {}/ {}", socket.BetaS,
              ground::TensileStrengthText(socket.BetaS));
   paper.EmptyLines(2);
-  WriteHeading(paper, "Köcher-Geometrie");
+  paper.Underlined("Köcher-Geometrie");
   paper.Line("Stützenbreite                    ( m )     : ###.##", socket.Size.ColumnWidth);
   paper.Line("Wandstärke                       ( m )     : ###.##", socket.Size.Wall);
   paper.Line("Einspanntiefe  t                 ( m )     : ###.##", socket.Size.Depth);
   paper.EmptyLines(2);
-  WriteHeading(paper, "Belastung für Köcherbemessung  ( kN / kNm )");
+  paper.Underlined("Belastung für Köcherbemessung  ( kN / kNm )");
   paper.Line("             M st               : #####.##", socket.Loads.M);
   paper.Line("      delta  M st               : #####.##", socket.Loads.DeltaM);
   paper.Line("             H st               : #####.##", socket.Loads.H);
@@ -52,7 +50,7 @@ void PrintInput(Paper& paper, const SocketResult& socket) {
 }  // namespace
 
 void WriteSocketJoints(TextOut& out) {
-  WriteHeading(out, "Rauhe Schalungsflächen zwischen Köcher und Stütze");
+  out.Underlined("Rauhe Schalungsflächen zwischen Köcher und Stütze");
   out.Lines({
       "Profiltiefe der Schalungsflächen         = 1.0 cm",
       "Kleinste Fugenbreite, unten              = 5.0 cm",
@@ -61,10 +59,10 @@ void WriteSocketJoints(TextOut& out) {
 }
 
 void ShowSocket(TextOut& out, const SocketResult& socket) {
-  WriteHeading(out, "Schnittgrößen zur Bemssung  [ kN ]");
+  out.Underlined("Schnittgrößen zur Bemssung  [ kN ]");
   out.Line();
   WriteForces(out, socket, 1);
-  WriteHeading(out, "Erforderliche Bewehrung je Seite [ cm^2 ]");
+  out.Underlined("Erforderliche Bewehrung je Seite [ cm^2 ]");
   WriteRequiredSteel(out, socket, 1);
   out.Line();
   WriteBars(out, socket, 1);
@@ -76,7 +74,7 @@ void PrintSocket(Paper& paper, std::string_view position, const SocketResult& so
   ground::PrintWideHeading(paper, "Köcherbemessung", "=");
   PrintPosition(paper, position);
   PrintInput(paper, socket);
-  WriteHeading(paper, "Schnittgrößen zur Bemssung  ( kN )");
+  paper.Underlined("Schnittgrößen zur Bemssung  ( kN )");
   WriteForces(paper, socket, 0);
   ground::PrintWideHeading(paper, "Erf. Bewehrung je Seite (cm^2)");
   WriteRequiredSteel(paper, socket, 0);

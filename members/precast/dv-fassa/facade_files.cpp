@@ -125,10 +125,6 @@ std::string AsStored(std::string_view text) {
   return FromCodePage(ToCodePage(text));
 }
 
-bool IsStorableText(std::string_view text) {
-  return !Contains(text, "\"");
-}
-
 bool CanHoldOrder(const OrderFile& file, std::string_view number) {
   const std::string position_file = PositionFileName(number);
   if (!IsPlainName(position_file)) return false;
@@ -137,11 +133,11 @@ bool CanHoldOrder(const OrderFile& file, std::string_view number) {
   const bool shares_file = std::ranges::any_of(file.Rows, [&](const OrderRecord& order) {
     return EqualsIgnoringCase(PositionFileName(order.OrderNumber), position_file);
   });
-  return IsStorableText(number) && !shares_file && file.Rows.size() < MostOrders;
+  return CanBeQuoted(number) && !shares_file && file.Rows.size() < MostOrders;
 }
 
 bool CanHoldPosition(const PositionFile& file, std::string_view name) {
-  return FindPosition(file, name) != nullptr || (IsStorableText(name) && file.Rows.size() < MostPositions);
+  return FindPosition(file, name) != nullptr || (CanBeQuoted(name) && file.Rows.size() < MostPositions);
 }
 
 }  // namespace dravok::fassa

@@ -41,8 +41,6 @@ void StorePosition(PositionFile& file, const PositionRecord& position);
 
 // A typed text as it comes back from a file, which lacks some characters.
 std::string AsStored(std::string_view text);
-// Texts are stored between double quotes.
-bool IsStorableText(std::string_view text);
 // A new order needs a free row and a position file of its own.
 bool CanHoldOrder(const OrderFile& file, std::string_view number);
 bool CanHoldPosition(const PositionFile& file, std::string_view name);

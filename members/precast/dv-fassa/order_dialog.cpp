@@ -1,6 +1,7 @@
 #include "members/precast/dv-fassa/order_dialog.h"
 
 #include "members/precast/dv-fassa/facade_sketch.h"
+#include "platform/record.h"
 #include "platform/text.h"
 #include "toolbox/prompts.h"
 
@@ -20,7 +21,7 @@ std::string AskOrderNumber(Console& console, const OrderFile& orders) {
 
 std::string AskProjectName(Console& console) {
   while (true) {
-    if (std::string name = AsStored(console.AskText(ProjectPrompt)); IsStorableText(name)) return name;
+    if (std::string name = AsStored(console.AskText(ProjectPrompt)); CanBeQuoted(name)) return name;
     ShowInputError(console);
   }
 }

@@ -18,8 +18,7 @@ void PrintModuleHeading(Paper& paper, std::string_view banner, std::string_view 
   paper.Send(Code::LeftMargin7);
   paper.Line(banner);
   paper.SendLine(Code::LeftMargin10);
-  paper.Line(title);
-  paper.Rule("=", Width(title));
+  paper.Underlined(title, "=");
 }
 
 void WriteZoneSteel(TextOut& out, std::string_view label, float required, CountedBars bars) {

@@ -38,8 +38,7 @@ void WriteAnchorageLength(TextOut& out, std::string_view layout, AnchorageLength
 }  // namespace
 
 void WriteHeading(TextOut& out, std::string_view heading, std::string_view rule) {
-  out.Line("   {}", heading);
-  out.Rule(rule, Width(heading), Indent);
+  out.Underlined(heading, rule, Indent);
 }
 
 void WriteProgramHeading(TextOut& out) {

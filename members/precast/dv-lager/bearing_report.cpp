@@ -15,8 +15,7 @@ std::string_view SeriesText(Series series) {
 }
 
 void WriteHeading(TextOut& out, std::string_view heading) {
-  out.Line(heading);
-  out.Rule("-", Width(heading));
+  out.Underlined(heading);
   out.Line();
 }
 

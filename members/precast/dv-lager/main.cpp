@@ -2,7 +2,7 @@
 #include "members/precast/dv-lager/bearing_report.h"
 #include "members/precast/dv-lager/design_dialog.h"
 #include "members/precast/dv-lager/last_input_file.h"
-#include "members/precast/dv-lager/menu.h"
+#include "toolbox/closing_menu.h"
 #include "toolbox/print_job.h"
 #include "toolbox/session.h"
 
@@ -34,15 +34,15 @@ void DesignBearings(Session& session) {
   LoadLastInput(session, input);
   BearingDesign design = DesignAndSave(session, input);
   while (true) {
-    switch (AskMenu(session.Screen)) {
-      case MenuChoice::End: return;
-      case MenuChoice::NewSystem:
+    switch (AskClosingMenu(session.Screen, "K R V  -  B A U L A G E R", "Korrektur")) {
+      case ClosingChoice::End: return;
+      case ClosingChoice::NewSystem:
         session.ReadScreenMode();
         session.ShowTitle(Title);
         LoadLastInput(session, input);
         [[fallthrough]];
-      case MenuChoice::Correction: design = DesignAndSave(session, input); break;
-      case MenuChoice::Print:
+      case ClosingChoice::Again: design = DesignAndSave(session, input); break;
+      case ClosingChoice::Print:
         if (AskPrintJob(session)) PrintBearing(session.Report, design);
         break;
     }
