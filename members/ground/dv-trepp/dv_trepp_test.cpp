@@ -25,14 +25,17 @@ const std::string ToCadQuestion = Title + Geometry + Statics + Materials + Resul
 TEST(DvTrepp, TakesAFlightFromTheSolverToPaperAndCad) {
   Workplace place;
   place.Write("dv-wahl2.bat", "dc2-sch\nsecond line\n");
+  place.Write("dc2-tr.bat", "cp treppe.dat gezeichnet\n");
   const std::string geometry = "3.9\r2.45\r\r" + ("0\r0\r0\r14\r\r" + Treads) + ("0\r0\r0\r\r" + Risers) +
                                ".22\r.12\r.1\r\r.26\r.14\r.12\r\r\r";
   const std::string design = ".2\r1.5\r.3\r5\r\r2\r5\r\r" + Results;
-  const Outcome run = place.Run("dv-trepp", Title + geometry + design + Print + "  J\r \r");
+  const Outcome run = place.Run("dv-trepp", Title + geometry + design + Print + "  J\r ");
 
   EXPECT_EQ(run.ExitStatus, 0);
+  EXPECT_FALSE(run.Saw(ErrorReportText));
   EXPECT_EQ(place.ReadBytes("dv-wahl2.bat"), "dc2-tr\r\n");
-  EXPECT_EQ(place.Read("treppe.dat"),
+  ASSERT_TRUE(place.Has("gezeichnet"));
+  EXPECT_EQ(place.Read("gezeichnet"),
             " 3.9 \n 2.45 \n 14 \n .26 \n .26 \n .26 \n .175 \n .175 \n .175 \n"
             " .22 \n .12 \n .1 \n .26 \n .14 \n .12 \n");
   EXPECT_EQ(place.Read("treppe.bem"), " .2 \n 2 \n 5 \n 1.5 \n .3 \n 5 \n");

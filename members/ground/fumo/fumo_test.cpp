@@ -174,6 +174,8 @@ TEST(Fumo, RefusedAnswersAreAskedAgain) {
     EXPECT_TRUE(run.Saw(InputErrorText)) << keys;
     EXPECT_THAT(run.Screen.Text(), HasSubstr(question)) << keys;
   }
+  const Outcome second_try = Workplace().Run("fumo", Title + Sample + "2\r\r3\r\r5\r");
+  EXPECT_THAT(second_try.Screen.Text(), HasSubstr("für MX        [ m ]     :   0.540"));
   const Outcome no_number = Workplace().Run("fumo", Title + "3\rzwei\r");
   EXPECT_THAT(no_number.Screen.Text(), Not(HasSubstr("Abstand")));
 }

@@ -57,9 +57,12 @@ void AskJobAndPosition(Console& console, FootingRecord& record) {
 }
 
 float AskSteel(Console& console, float& code, int empty_rows_above) {
+  console.EmptyLines(empty_rows_above);
+  WriteSteelCodes(console);
+  // Asked again further down, the question would push the rest of its page onto the message row.
+  const int row = console.Row();
   while (true) {
-    console.EmptyLines(empty_rows_above);
-    WriteSteelCodes(console);
+    BlankAt(console, row, 1, ScreenColumns);
     float answer = code;
     AskValue(console, "Stahlgüte   [ 2 / 4 / 5 ]    <{}>", answer);
     console.Line();
