@@ -145,7 +145,7 @@ TEST(GirderChain, CarriesEveryTypeOfGirderToItsDesign) {
       {"3\r" + start + AnyKey + deep, " 2    4.00   0.00   0.00\n 6    2.00   5.00   0.00\n", "25.00",
        "53.04", "  96", "1\r01\r"},
       {"4\r3\r" + start + "4\r" + Confirm + deep + AnyKey + deep,
-       " 4    5.00   2.00   4.00\n 4    6.00   7.00   6.00\n", "26.80", "59.40", " 100"},
+       " 4    5.00   2.00   4.00\n 4    6.00   7.00   6.00\n", "26.80", "59.40", " 100", "1\r01\r"},
   };
   for (const auto& [sections, loads, support_a, weight, depth_at_2m, bars] : cases) {
     const Workplace place;
