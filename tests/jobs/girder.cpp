@@ -1,3 +1,4 @@
+#include "platform/text_out.h"
 #include "tests/jobs/girder_keys.h"
 #include "tests/jobs/job.h"
 
@@ -8,10 +9,14 @@ using namespace girder::typed;
 
 const std::string DoubleT = "50\r15\r5\r20\r30\r15\r5\r100\rnn";
 
-// 30 by 60 cm over 10 m, under 16 kN/m with its own weight.
+// 30 by 60 cm over 10 m, under 16 kN/m.
 void LeaveLoadedGirder(const Workplace& place) {
-  place.Run("dv-1ft-m", "2" + ParallelGirder(30, 60) + "3" + Supports(0, 0) + Confirm + UniformLoad("11.5") +
-                            EndOfLoads + AnyKey + AnyKey + NoPrint + "e");
+  place.Write("traegerl.1ft", "9.9\n.15\n10\n");
+  place.Write("quer1.1ft", "1\n1\n1 ---\n10\n0\n0\n0\n30\n0\n0\n0\n60\n4.5\n.18\n.0054\n.00135\n");
+  place.Write("egbinder.1ft", "45\n.0054\n.00135\n60\n30\n10\n4.5\n");
+  std::string forces = "0\n80\n0\n80\n200\n5\n";
+  for (int x = 0; x <= 10; ++x) forces += Format("{}{}{}\n", x, 8 * x * (10 - x), 80 - 16 * x);
+  place.Write("schnitgr.1ft", forces);
 }
 
 Job SubMenuJob() {
