@@ -39,5 +39,6 @@ std::vector<Job> FacadeJobs();
 std::vector<Job> FoundationJobs();
 std::vector<Job> ShellJobs();
 std::vector<Job> StairJobs();
+std::vector<Job> GirderJobs();
 
 }  // namespace dravok
