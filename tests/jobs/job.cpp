@@ -5,9 +5,7 @@ namespace dravok {
 std::vector<Job> AllJobs() {
   const std::vector<std::vector<Job>> families{
       BarListJobs(), BearingJobs(),    ColumnJobs(), ContactPlateJobs(), CorbelJobs(),
-      FacadeJobs(),  FoundationJobs(), ShellJobs(),  StairJobs(),
-      ColumnJobs(),
-      GirderJobs(),
+      FacadeJobs(),  FoundationJobs(), GirderJobs(), ShellJobs(),        StairJobs(),
   };
   std::vector<Job> jobs;
   for (const std::vector<Job>& family : families) jobs.insert(jobs.end(), family.begin(), family.end());

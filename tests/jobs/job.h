@@ -37,8 +37,8 @@ std::vector<Job> ContactPlateJobs();
 std::vector<Job> CorbelJobs();
 std::vector<Job> FacadeJobs();
 std::vector<Job> FoundationJobs();
+std::vector<Job> GirderJobs();
 std::vector<Job> ShellJobs();
 std::vector<Job> StairJobs();
-std::vector<Job> GirderJobs();
 
 }  // namespace dravok
