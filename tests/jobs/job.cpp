@@ -5,6 +5,7 @@ namespace dravok {
 std::vector<Job> AllJobs() {
   const std::vector<std::vector<Job>> families{
       ColumnJobs(),
+      FrameJobs(),
   };
   std::vector<Job> jobs;
   for (const std::vector<Job>& family : families) jobs.insert(jobs.end(), family.begin(), family.end());

@@ -31,5 +31,6 @@ inline void PrintTo(const Job& job, std::ostream* out) {
 std::vector<Job> AllJobs();
 
 std::vector<Job> ColumnJobs();
+std::vector<Job> FrameJobs();
 
 }  // namespace dravok
