@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <type_traits>
+#include <utility>
 
 #include "frame/common/file_offers.h"
 #include "frame/common/project_files.h"
@@ -108,7 +109,7 @@ void ChainToAnalysis(Machine& machine, const FrameCommon& common) {
 
 int RunChainedProgram(std::string_view name, const std::function<void(Machine&, FrameCommon&)>& body) {
   return RunProgram(name, [&](Machine& machine) {
-    FrameCommon common = Unpack(machine.ChainedBlock.value_or(""));
+    FrameCommon common = Unpack(std::move(machine.ChainedBlock).value_or(""));
     body(machine, common);
   });
 }

@@ -76,13 +76,13 @@ void SubtractResistance(EquationVector& vector, const PlacedElement& element,
   AddAt(vector, element.Dofs, forces);
 }
 
-// Of two rows for one member the later holds.
-void SetHingeLoads(EquationVector& vector, const FrameSystem& system, const LoadCase& loads,
+// Where two rows name one member, the loads of both act.
+void AddHingeLoads(EquationVector& vector, const FrameSystem& system, const LoadCase& loads,
                    const Numbering& numbering) {
   for (int row = 0; row < system.NG(); ++row) {
     const int m = system.HingeMembers[row] - 1;
     for (int k = 0; k < DofPerMember; ++k) {
-      if (system.Members[m].Releases[k]) vector[numbering.DofNumbers[m][k] - 1] = loads.HingeLoads[row][k];
+      if (system.Members[m].Releases[k]) vector[numbering.DofNumbers[m][k] - 1] += loads.HingeLoads[row][k];
     }
   }
 }
@@ -90,7 +90,7 @@ void SetHingeLoads(EquationVector& vector, const FrameSystem& system, const Load
 EquationVector LoadVector(const FrameSystem& system, const LoadCase& loads, const Numbering& numbering,
                           const std::vector<PlacedElement>& elements) {
   EquationVector vector(numbering.F);
-  SetHingeLoads(vector, system, loads, numbering);
+  AddHingeLoads(vector, system, loads, numbering);
   for (int node = 0; node < system.N(); ++node)
     AddAt(vector, numbering.NodeDofs[node], loads.NodalLoad[node]);
   for (const PlacedElement& element : elements) {

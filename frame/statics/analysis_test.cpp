@@ -59,8 +59,8 @@ Problem Column(double compression) {
 
 Problem HingedAtStart(Problem problem, double moment = 0) {
   problem.System.Members[0].Releases[2] = true;
-  problem.System.HingeMembers = {1};
-  problem.Loads.HingeLoads = {{0, 0, moment, 0, 0, 0}};
+  problem.System.HingeMembers.push_back(1);
+  problem.Loads.HingeLoads.push_back({0, 0, moment, 0, 0, 0});
   return problem;
 }
 
@@ -82,6 +82,7 @@ TEST(Analysis, MeetsTheClosedFormsOfBeams) {
        HingedAtStart(Beam(Clamped, Clamped, {10, 10, 0, 0})),
        {22.5, -37.5, 0, -45}},
       {"hinge moment: M/2 carried over", HingedAtStart(Beam(Clamped, Clamped), 8), {-2, -2, 8, -4}},
+      {"hinge listed twice", HingedAtStart(HingedAtStart(Beam(Clamped, Clamped), 8)), {-2, -2, 8, -4}},
       {"hinge at a turned node", Moved(HingedAtStart(Beam(Clamped, Clamped)), 1, {0, 0, 0.01}), {0, 0, 0, 0}},
       {"free tip pushed: 3EIw/L²",
        Moved(Beam(Clamped, Free), 2, {0, 0.01, 0}),
