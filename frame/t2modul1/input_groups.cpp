@@ -21,7 +21,8 @@ constexpr std::array GroupDialogs{InputProjectHeader, InputNodes,        InputMe
                                   InputMemberLoads,   InputDisplacements};
 
 // False if a group broke the run off.
-bool RunInputGroups(GroupRun run) {
+bool RunInputGroups(Console& console, FrameCommon& common, Form form, const std::set<int>& groups) {
+  GroupRun run{console, common, form, groups};
   for (int group = HeaderGroup; group <= DisplacementGroup && !run.WantsCorrectionMenu; ++group) {
     if (run.GroupFlags.contains(group)) GroupDialogs[group - HeaderGroup](run);
   }
@@ -29,7 +30,7 @@ bool RunInputGroups(GroupRun run) {
 }
 
 bool RunFirstInput(Console& console, FrameCommon& common, const std::set<int>& groups) {
-  if (RunInputGroups({console, common, Form::FirstInput, groups})) return true;
+  if (RunInputGroups(console, common, Form::FirstInput, groups)) return true;
   CorrectionMenu(console, common);
   return false;
 }
@@ -60,7 +61,7 @@ void InputLoadCase(Console& console, FrameCommon& common) {
 }
 
 void CorrectionMenu(Console& console, FrameCommon& common) {
-  while (!RunInputGroups({console, common, Form::Correction, AskGroupsToCorrect(console)})) {
+  while (!RunInputGroups(console, common, Form::Correction, AskGroupsToCorrect(console))) {
   }
 }
 
