@@ -42,6 +42,7 @@ std::string FromCodePage(std::string_view bytes) {
 }
 
 std::string ToCodePage(std::string_view text) {
+  if (IsPlainAscii(text)) return std::string(text);
   std::string bytes;
   for (const char32_t character : Decode(text)) bytes += ToCodePage(character);
   return bytes;

@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 #include "platform/error.h"
 #include "platform/text.h"
@@ -26,8 +27,8 @@ struct Decimal {
   }
 
   std::string DigitsBetween(int first, int end) const {
-    std::string text;
-    for (int i = first; i < end; ++i) text += DigitAt(i);
+    std::string text(static_cast<size_t>(std::max(end - first, 0)), '0');
+    for (int i = first; i < end; ++i) text[static_cast<size_t>(i - first)] = DigitAt(i);
     return text;
   }
 };
@@ -45,8 +46,10 @@ Decimal ToDecimal(Real value, int significant_digits) {
                         : std::to_chars(first, last, std::abs(value), scientific, significant_digits - 1).ptr;
   char* const exponent = std::find(first, end, 'e');
 
-  Decimal decimal{std::string(first, exponent)};
-  std::erase(decimal.Digits, '.');
+  // The first digit moves onto the point, if there is one.
+  char* const digits = first[1] == '.' ? first + 1 : first;
+  *digits = *first;
+  Decimal decimal{std::string(digits, exponent)};
   decimal.Digits.erase(decimal.Digits.find_last_not_of('0') + 1);
   std::from_chars(exponent + (exponent[1] == '+' ? 2 : 1), end, decimal.Point);
   ++decimal.Point;
@@ -88,7 +91,7 @@ std::string PictureText(const Picture& picture, Real value, int reliable_digits)
   // stands for. A picture that shows all of those digits gets whatever more the number has.
   Decimal decimal = ToDecimal(value, reliable_digits);
   if (decimal.Point + picture.Decimals >= reliable_digits) decimal = ToDecimal(value, Shortest);
-  decimal = Rounded(decimal, picture.Decimals);
+  decimal = Rounded(std::move(decimal), picture.Decimals);
 
   std::string text = decimal.Point > 0 ? decimal.DigitsBetween(0, decimal.Point) : "0";
   if (picture.GroupsThousands) {

@@ -84,13 +84,19 @@ std::string Block(int left, int bottom, int width, int height, std::string_view 
 }
 
 std::string Text(Cell cell, std::string_view font, std::string_view codes) {
-  std::string text = "BT /" + std::string(font) + " 100 Tf ";
-  text += Numbers({cell.Width / CellWidth, 0, 0, 1, cell.Left, cell.Bottom + BaseLine}) + "Tm (";
-  for (const char code : codes) {
-    if (code == '(' || code == ')' || code == '\\') text += '\\';
-    text += code;
+  std::string text;
+  text.reserve(codes.size() + 64);
+  text.append("BT /").append(font).append(" 100 Tf ");
+  text.append(Numbers({cell.Width / CellWidth, 0, 0, 1, cell.Left, cell.Bottom + BaseLine})).append("Tm (");
+  const auto needs_escape = [](char code) { return code == '(' || code == ')' || code == '\\'; };
+  for (auto start = codes.begin(); start != codes.end();) {
+    if (needs_escape(*start)) text += '\\';
+    const auto end = std::find_if(start + 1, codes.end(), needs_escape);
+    text.append(start, end);
+    start = end;
   }
-  return text + ") Tj ET\n";
+  text += ") Tj ET\n";
+  return text;
 }
 
 std::string SpecialCharacter(Cell cell, char32_t character) {
@@ -118,12 +124,17 @@ std::string SpecialCharacter(Cell cell, char32_t character) {
 std::string RunContent(const TextRun& run) {
   const int width = run.Style.Wide ? 2 * CellWidth : CellWidth;
   const Cell first{LeftEdge + run.Column * CellWidth, TopEdge - (run.Line + 1) * CellHeight, width};
+  const std::string_view font = run.Style.Bold ? "B" : "R";
+  if (IsPlainAscii(run.Bytes) && !run.Style.Underlined) {
+    return run.Bytes.find_first_not_of(' ') == std::string::npos ? "" : Text(first, font, run.Bytes);
+  }
+
   std::string content;
   // Courier's encoding agrees with Unicode up to U+00FF.
   std::string latin;
   Cell latin_start = first;
   const auto set_latin = [&] {
-    if (!Trim(latin).empty()) content += Text(latin_start, run.Style.Bold ? "B" : "R", latin);
+    if (!Trim(latin).empty()) content += Text(latin_start, font, latin);
     latin.clear();
   };
 
@@ -156,6 +167,8 @@ std::string Reference(size_t object) {
 // Numbers the objects from 1 in the order in which they are added; the first is the catalogue.
 class PdfFile {
  public:
+  explicit PdfFile(size_t expected_size) { Bytes_.reserve(expected_size); }
+
   void Add(std::string_view object) {
     std::string offset = PadLeft(std::to_string(Bytes_.size()), 10);
     std::replace(offset.begin(), offset.end(), ' ', '0');
@@ -186,7 +199,8 @@ std::string SheetsAsPdf(const std::vector<Sheet>& sheets) {
   std::string pages;
   for (size_t i = 0; i < sheets.size(); ++i) pages += Reference(first_page + 2 * i) + ' ';
 
-  PdfFile file;
+  const size_t full_sheet_size = 8192;
+  PdfFile file(sheets.size() * full_sheet_size);
   file.Add("<< /Type /Catalog /Pages 2 0 R >>");
   file.Add("<< /Type /Pages /Kids [" + pages + "] /Count " + std::to_string(sheets.size()) + " >>");
   file.Add("<< /Type /Font /Subtype /Type1 /BaseFont /Courier /Encoding /WinAnsiEncoding >>");

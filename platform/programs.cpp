@@ -1,5 +1,6 @@
 #include "platform/programs.h"
 
+#include <malloc.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -59,6 +60,15 @@ void ShowMessage(Console& console, std::string_view message) {
   console.Line();
   console.Line(message);
   console.Pause(MessageTime);
+}
+
+// Fresh pages cost a large analysis more time than its arithmetic, so freed blocks are kept for reuse.
+void KeepFreedMemory() {
+#ifdef __GLIBC__
+  const int largest_kept = 32 << 20;
+  mallopt(M_MMAP_THRESHOLD, largest_kept);
+  mallopt(M_TRIM_THRESHOLD, largest_kept);
+#endif
 }
 
 struct Inheritance {
@@ -196,6 +206,7 @@ std::optional<std::string> FailureOf(const std::function<void()>& body) {
 }  // namespace
 
 int RunProgram(std::string_view name, const std::function<void(Machine&)>& body) {
+  KeepFreedMemory();
   Inheritance inherited = TakeInheritance();
   Printer port(name, std::move(inherited.Begun));
   Console console([&] { port.Flush(); });

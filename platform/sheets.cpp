@@ -48,7 +48,9 @@ class PrintHead {
       case '\f': return Eject();
       case '\t': return Print(' ');
       default:
-        if (FromCodePage(byte) >= U' ') Print(byte);
+        if (FromCodePage(byte) < U' ') return;
+        Print(byte);
+        ContinueRun();
     }
   }
 
@@ -88,6 +90,18 @@ class PrintHead {
     Column_ += width;
     AtLineStart_ = false;
     HasInk_ = HasInk_ || byte != ' ';
+  }
+
+  // Up to the next control code the style stays the same; long tables make it worth taking them at once.
+  void ContinueRun() {
+    const int width = Sheet_.back().Style.Wide ? 2 : 1;
+    const std::string_view room = Bytes_.substr(0, static_cast<size_t>((SheetColumns - Column_) / width));
+    const std::string_view plain(room.begin(),
+                                 std::ranges::find_if(room, [](unsigned char c) { return c < ' '; }));
+    Sheet_.back().Bytes += plain;
+    Column_ += width * static_cast<int>(plain.size());
+    HasInk_ = HasInk_ || plain.find_first_not_of(' ') != std::string_view::npos;
+    Bytes_.remove_prefix(plain.size());
   }
 
   void ReturnCarriage() {

@@ -56,6 +56,10 @@ bool IsUtf8(std::string_view bytes) {
   return true;
 }
 
+bool IsPlainAscii(std::string_view bytes) {
+  return std::all_of(bytes.begin(), bytes.end(), [](char c) { return c >= ' ' && c <= '~'; });
+}
+
 std::u32string Decode(std::string_view text) {
   std::u32string characters;
   characters.reserve(text.size());

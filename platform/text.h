@@ -10,6 +10,8 @@ namespace dravok {
 // The number of bytes in the character that begins with this byte; 0 if none can.
 int Utf8Length(unsigned char first_byte);
 bool IsUtf8(std::string_view bytes);
+// Only the characters from the blank to '~', which are the same bytes in every encoding here.
+bool IsPlainAscii(std::string_view bytes);
 
 // Bytes that are no UTF-8 become U+FFFD.
 std::u32string Decode(std::string_view text);

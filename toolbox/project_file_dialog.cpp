@@ -66,13 +66,16 @@ std::string CompleteDrive(std::string_view answer) {
   return Width(drive) > 2 ? drive + '\\' : drive;
 }
 
-void WriteDriveHelp(TextOut& out, std::string_view example_directory) {
-  out.Line("             Laufwerk :");
-  out.Rule("-", 31, Indent);
-  out.Lines({"             Arbeitslaufwerk und ggf.", "             Unterverzeichnisse definieren !",
-             "             ( Unterverzeichnis muß bereits", "             durch MKDIR definiert sein ! ) "});
-  out.Line("                z.B.:  {}", example_directory);
-  out.Rule("-", 31, Indent);
+void WriteDriveHelp(TextOut& out, std::string_view example_directory, int indent) {
+  const auto line = [&](std::string_view text) { out.Line("{}{}", Blanks(indent), text); };
+  line("Laufwerk :");
+  out.Rule("-", 31, indent);
+  line("Arbeitslaufwerk und ggf.");
+  line("Unterverzeichnisse definieren !");
+  line("( Unterverzeichnis muß bereits");
+  line("durch MKDIR definiert sein ! ) ");
+  line(Format("   z.B.:  {}", example_directory));
+  out.Rule("-", 31, indent);
 }
 
 void WriteFileList(TextOut& out, const std::vector<std::string>& names, int rows) {

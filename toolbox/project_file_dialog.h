@@ -14,7 +14,7 @@ namespace dravok {
 std::string CompleteDrive(std::string_view answer);
 
 // The eight lines above the drive question.
-void WriteDriveHelp(TextOut& out, std::string_view example_directory);
+void WriteDriveHelp(TextOut& out, std::string_view example_directory, int indent = 13);
 
 // From the cursor's row on, in columns; names beyond `rows` rows are counted instead.
 void WriteFileList(TextOut& out, const std::vector<std::string>& names, int rows);

@@ -6,6 +6,8 @@ std::vector<Job> AllJobs() {
   const std::vector<std::vector<Job>> families{
       BarListJobs(), BearingJobs(),    ColumnJobs(), ContactPlateJobs(), CorbelJobs(),
       FacadeJobs(),  FoundationJobs(), GirderJobs(), ShellJobs(),        StairJobs(),
+      ColumnJobs(),
+      FrameJobs(),
   };
   std::vector<Job> jobs;
   for (const std::vector<Job>& family : families) jobs.insert(jobs.end(), family.begin(), family.end());

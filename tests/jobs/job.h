@@ -40,5 +40,6 @@ std::vector<Job> FoundationJobs();
 std::vector<Job> GirderJobs();
 std::vector<Job> ShellJobs();
 std::vector<Job> StairJobs();
+std::vector<Job> FrameJobs();
 
 }  // namespace dravok

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "frame/t2modul1/group_run.h"
+
+namespace dravok::t2modul1 {
+
+void InputSections(GroupRun& run);
+
+}  // namespace dravok::t2modul1
