@@ -37,9 +37,9 @@ std::vector<Job> ContactPlateJobs();
 std::vector<Job> CorbelJobs();
 std::vector<Job> FacadeJobs();
 std::vector<Job> FoundationJobs();
+std::vector<Job> FrameJobs();
 std::vector<Job> GirderJobs();
 std::vector<Job> ShellJobs();
 std::vector<Job> StairJobs();
-std::vector<Job> FrameJobs();
 
 }  // namespace dravok
