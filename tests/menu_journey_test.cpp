@@ -1,0 +1,73 @@
+// Every entry of the shipped menu, from DV-START to a printout and back.
+#include "platform/files.h"
+#include "tests/harness/key_bytes.h"
+#include "tests/jobs/job.h"
+#include "tests/jobs/menu_keys.h"
+
+namespace dravok {
+namespace {
+
+const std::string MenuText = "Menü Übersicht";
+
+// The first column of the README's table of keys.
+std::string FirstGirderKeys() {
+  std::string keys;
+  for (const std::string& line : Split(ReadTextFile(DRAVOK_README), '\n')) {
+    if (!line.starts_with("| `")) continue;
+    for (const char32_t key : Decode(Split(line, '`')[1])) {
+      if (key != U' ') keys += key == U'⏎' ? "\r" : key == U'␣' ? " " : key == U'↓' ? DownKey : Encode(key);
+    }
+  }
+  return keys;
+}
+
+TEST(Journey, TheReadmesFirstGirderEndsInItsPdf) {
+  const Workplace place;
+  const Outcome run = place.Run("dv-start", FirstGirderKeys());
+  EXPECT_EQ(run.ExitStatus, 0) << run.Screen.Text();
+  EXPECT_FALSE(run.Saw("A C H T U N G"));
+  EXPECT_TRUE(run.Saw("erf. AS 2 =  17.45 cm^2"));
+  EXPECT_THAT(run.Screens.at(run.Screens.size() - 2).Text(), HasSubstr(MenuText));
+  EXPECT_THAT(run.Pages(), testing::Each(HasSubstr("Auftrags Nr. 4711")));
+  EXPECT_THAT(run.PrintedText(), AllOf(HasSubstr("4 Eisen φ 25"), HasSubstr("Bügel φ 6 mm ,  e =  19 cm")));
+  EXPECT_EQ(ListFiles(place.Path("ausdruck/*.pdf").string()).size(), 3);
+}
+
+// The girder's programs are chosen from their sub-menu.
+Job PrintingJob(const std::string& entry) {
+  const bool is_girder = entry == "dv-1ft-m";
+  for (Job job : AllJobs()) {
+    if (job.Program != (is_girder ? "dv-quer2" : entry) || job.Prints.empty() || job.Prepare) continue;
+    if (is_girder) job.Keys.insert(0, "1");
+    return job;
+  }
+  ADD_FAILURE() << "no job prints with " << entry;
+  return {};
+}
+
+TEST(Journey, EveryMenuEntryPrintsAJobAndComesBack) {
+  const Workplace place;
+  for (const auto& [entry, choice] : MenuEntries()) {
+    SCOPED_TRACE(entry);
+    const Job job = PrintingJob(entry);
+    const Outcome run = place.Run("dv-start", choice + job.Keys);
+    EXPECT_THAT(run.Screen.Text(), HasSubstr(MenuText));
+    EXPECT_FALSE(run.Saw("A C H T U N G  !"));
+    EXPECT_THAT(run.PrintedText(), HasSubstr(job.Prints));
+    place.Write("DV-WAHL.BAT", "");  // as the launcher does
+  }
+}
+
+TEST(Journey, EveryListedGuideOpens) {
+  const auto read = [](const std::string& choice) { return choice + "\rn\r\re"; };
+  std::string keys = "\r" + read("2") + "1\r";
+  for (int part = 1; part <= 6; ++part) keys += read("1\r" + std::to_string(part));
+  for (int row = 2; row <= 14; ++row) keys += read(std::to_string(row));
+  const Outcome run = Workplace().Run("dv-text", keys);
+  EXPECT_FALSE(run.Saw("Fataler Fehler"));
+  EXPECT_TRUE(run.Saw("Programmsystem TOVIS2 Teil 6"));
+  EXPECT_TRUE(run.Saw("Programmsystem SKALUN"));
+}
+
+}  // namespace
+}  // namespace dravok
