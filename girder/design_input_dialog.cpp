@@ -7,8 +7,8 @@ namespace dravok::girder {
 void BeginForcesPage(Console& console) {
   console.Clear();
   console.Use(Role::Title);
-  console.Lines({"", "S C H N I T T G R Ö S S E N  [ kn, knm ]"});
-  console.Rule("-", 40);
+  console.Line();
+  console.Underlined("S C H N I T T G R Ö S S E N  [ kn, knm ]");
   console.Line();
   console.Use(Role::Normal);
 }

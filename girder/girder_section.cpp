@@ -4,6 +4,13 @@
 
 namespace dravok::girder {
 
+float LeastDepth(const SectionDimensions& dimensions) {
+  const float sum =
+      dimensions.TopDepth + dimensions.TopHaunch + dimensions.BottomDepth + dimensions.BottomHaunch;
+  // A depth equal to the sum is valid, however the sum was rounded.
+  return sum * 0.999999f;
+}
+
 std::vector<Vertex<float>> Outline(const SectionDimensions& dimensions) {
   const float bottom = dimensions.BottomWidth;
   const float top_flange_underside = dimensions.Depth - dimensions.TopDepth;

@@ -17,6 +17,9 @@ inline constexpr std::array DimensionFields{
     &SectionDimensions::BottomHaunch, &SectionDimensions::Depth,
 };
 
+// The depth that flanges and haunches take up, in cm.
+float LeastDepth(const SectionDimensions& dimensions);
+
 // Twelve vertices in cm, anticlockwise from the left end of the underside, which is the origin.
 std::vector<Vertex<float>> Outline(const SectionDimensions& dimensions);
 

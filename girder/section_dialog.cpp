@@ -69,10 +69,7 @@ class DimensionForm {
     AskFlange(TopFlange);
     AskPositive(Web);
     AskFlange(BottomFlange);
-    const float flanges =
-        Dimensions_.TopDepth + Dimensions_.TopHaunch + Dimensions_.BottomDepth + Dimensions_.BottomHaunch;
-    // A depth equal to their sum is valid, however the sum was rounded.
-    AskPositive(TotalDepth, flanges * 0.999999f);
+    AskPositive(TotalDepth, LeastDepth(Dimensions_));
     ShowFields();
   }
 

@@ -7,6 +7,7 @@
 #include "girder/canvas.h"
 #include "girder/girder_section.h"
 #include "platform/number_form.h"
+#include "platform/text.h"
 
 namespace dravok::girder {
 namespace {
@@ -83,6 +84,12 @@ class Drawing {
     int Row;
     int Column;
     std::string_view Text;
+
+    int End() const { return Column + Width(Text); }
+    // The blanks in front of a value may be written over.
+    bool IsCoveredBy(const Label& other) const {
+      return Row == other.Row && other.Column < End() && other.End() > End() - Width(Trim(Text));
+    }
   };
 
   Point InPixels(Point point) const { return {point.X * Size_.X, point.Y * Size_.Y}; }
@@ -91,7 +98,11 @@ class Drawing {
     if (text.empty()) return;
     Console_.DrawLine(InPixels(from), InPixels(to));
     for (const Point end : {from, to}) Console_.DrawCircle(InPixels(end), 0.01 * Size_.Y);
-    Labels_.push_back({row, NearestCell(from.X * 75) + column_offset, text});
+    Label label{row, NearestCell(from.X * 75) + column_offset, text};
+    // Without a top flange the depth is written near the web's width, and the two could read as one number.
+    if (std::ranges::any_of(Labels_, [&](const Label& earlier) { return earlier.IsCoveredBy(label); }))
+      ++label.Row;
+    Labels_.push_back(label);
   }
 
   void DrawWidths(const Labels& labels) {

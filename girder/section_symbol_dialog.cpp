@@ -8,7 +8,8 @@ namespace {
 
 void WriteSymbolList(TextOut& out) {
   out.Use(Role::Title);
-  out.Lines({"     Symbol Ausdruck Querschnitt", "     ---------------------------", ""});
+  out.Underlined("Symbol Ausdruck Querschnitt", "-", 5);
+  out.Line();
   out.Use(Role::Normal);
   out.Lines({
       "     Symbol Auswahl",

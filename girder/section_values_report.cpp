@@ -14,8 +14,8 @@ void WriteValues(TextOut& out, const SectionValues& values) {
 void ShowGaussSectionValues(Console& console, const SectionValues& values) {
   console.Clear();
   console.Use(Role::Title);
-  console.Lines({"", PolygonValuesTitle});
-  console.Rule("-", 56);
+  console.Line();
+  console.Underlined(PolygonValuesTitle);
   console.Use(Role::Normal);
   console.Line();
   WriteValues(console, values);

@@ -1,6 +1,5 @@
 #include "girder/span_dialog.h"
 
-#include "platform/text.h"
 #include "toolbox/prompts.h"
 
 namespace dravok::girder {
@@ -21,8 +20,7 @@ void BeginSpanPage(Session& session, std::string_view title) {
   session.ClearToScreenMode();
   Console& console = session.Screen;
   console.Use(Role::Title);
-  console.Line(title);
-  console.Rule("-", Width(title));
+  console.Underlined(title);
   console.Line();
   console.Use(Role::Normal);
 }

@@ -64,7 +64,7 @@ void WriteUnsuitableSection(TextOut& out, const BendingResult& result) {
 
 void WriteZoneDepths(TextOut& out, const BendingResult& result) {
   const float x = result.CompressionZoneDepth;
-  out.Lines({"Erf. Stahlquerschnitte", "----------------------"});
+  out.Underlined("Erf. Stahlquerschnitte");
   out.Line("Druckzone / Zugzone   =####.#  /####.# cm", x, result.Section.StaticDepth - x);
 }
 

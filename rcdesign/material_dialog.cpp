@@ -36,7 +36,9 @@ std::optional<Materials> MaterialPage(Console& console, MaterialCodes& codes,
                                       const MaterialPageRules& rules) {
   console.Clear();
   console.Use(Role::Title);
-  console.Lines({"", "Materialeingabe :", "=================", ""});
+  console.Line();
+  console.Underlined("Materialeingabe :", "=");
+  console.Line();
   console.Use(Role::Normal);
 
   const std::optional<Concrete> concrete = AskConcrete(console, codes.Concrete, rules);

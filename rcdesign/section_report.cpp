@@ -30,7 +30,7 @@ void WriteSectionLine(TextOut& out, const WorkingSection& section) {
 }
 
 void WriteNewSectionAdvice(TextOut& out) {
-  out.Lines({"Neuer Querschnitt wählen ! ", "---------------------------"});
+  out.Underlined("Neuer Querschnitt wählen ! ");
 }
 
 WorkingSection CutToOneDecimal(WorkingSection section) {

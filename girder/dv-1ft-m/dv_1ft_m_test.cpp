@@ -23,16 +23,22 @@ TEST(Dv1ftM, StartsTheChosenProgram) {
     EXPECT_EQ(Workplace().Run("dv-1ft-m", key).Screen.Row(10), "   Programmname          : " + name);
 }
 
-TEST(Dv1ftM, WritesTheCadBatchOnlyAfterYes) {
+TEST(Dv1ftM, RunsTheCadBatchOnlyAfterYes) {
   const Workplace place;
   place.Write("dv-wahl2.bat", "dc2-tr\n");
+  place.Write("dc2-sch.1ft", "Zustandslinien\n");
+  place.Write("dc2-sch.bat", "cp dc2-sch.1ft gezeichnet\n");
   EXPECT_EQ(place.Run("dv-1ft-m", "6ja\r6\re").ExitStatus, 0);
   EXPECT_EQ(place.Read("dv-wahl2.bat"), "dc2-tr\n");
+  EXPECT_FALSE(place.Has("gezeichnet"));
 
-  const Frame advice = place.Run("dv-1ft-m", "6J\r \r").ScreenWith("Im DC2 Editor");
+  const Outcome run = place.Run("dv-1ft-m", "6J\r ");
+  EXPECT_EQ(run.ExitStatus, 0);
+  const Frame advice = run.ScreenWith("Im DC2 Editor");
   EXPECT_EQ(advice.Row(2), "   Im DC2 Editor Leerzeile drücken und Eingabe  >>1ft<<  !");
   EXPECT_EQ(advice.Row(13), "Wichtig: auf jeden Fall muß der Menüpunkt 6 aufgerufen werden,");
   EXPECT_EQ(place.ReadBytes("dv-wahl2.bat"), "dc2-sch\r\n");
+  EXPECT_EQ(place.Read("gezeichnet"), "Zustandslinien\n");
 }
 
 }  // namespace

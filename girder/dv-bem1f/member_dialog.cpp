@@ -9,7 +9,9 @@ namespace {
 std::optional<Notch> NotchPage(Console& console) {
   console.Clear();
   console.Use(Role::Title);
-  console.Lines({"", "Trägerenden", "-----------", ""});
+  console.Line();
+  console.Underlined("Trägerenden");
+  console.Line();
   console.Use(Role::Normal);
   if (!IsYes(console.AskText("Liegen ausgeklinkte Trägerenden vor ? (j/n) "))) return std::nullopt;
   Notch notch;
@@ -36,7 +38,8 @@ bool WantsPrecastChecks(Console& console) {
   RepeatUntilConfirmed(console, [&] {
     console.Clear();
     console.Use(Role::Title);
-    console.Lines({"Fertigteil-Binder", "-----------------", ""});
+    console.Underlined("Fertigteil-Binder");
+    console.Line();
     console.Use(Role::Normal);
     console.Line("Sollen Kippsicherheit, Montageanker und -lager für");
     answer = console.AskText("       Fertigteillösung untersucht werden ?         (j/n) ");

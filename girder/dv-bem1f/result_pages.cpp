@@ -95,8 +95,8 @@ void ResultPages::PrintUnderlinedTitle(std::string_view title) {
 void ResultPages::ShowTitle(std::string_view title, int row) {
   Console_.Clear();
   Console_.Use(Role::Title);
-  Console_.LineAt(row, 1, title);
-  Console_.Rule("-", Width(title));
+  Console_.Locate(row);
+  Console_.Underlined(title);
   Console_.Line();
   Console_.Use(Role::Normal);
 }

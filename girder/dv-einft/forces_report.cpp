@@ -39,7 +39,8 @@ std::string_view SupportName(Support support) {
 
 void PrintInput(Paper& paper, const LoadedGirder& girder) {
   paper.SendLine(Code::DoubleStrikeOn);
-  paper.Lines({"Einfeldträger Schnittgrößenermittlung", "-------------------------------------", ""});
+  paper.Underlined("Einfeldträger Schnittgrößenermittlung");
+  paper.Line();
   paper.Line("Auflagerbedingungen   Auflager links  {}", SupportName(girder.LeftSupport));
   paper.Line("                      Auflager rechts {}", SupportName(girder.RightSupport));
   paper.Line();

@@ -24,8 +24,7 @@ std::optional<int> AskWholeNumber(Console& console, std::string_view prompt, int
 std::optional<int> AskType(Console& console) {
   console.Clear();
   console.Use(Role::Title);
-  console.Line("Definition der Trägergeometrie - Trägertypen");
-  console.Rule("-", 44);
+  console.Underlined("Definition der Trägergeometrie - Trägertypen");
   console.Use(Role::Normal);
   console.Lines({
       "",

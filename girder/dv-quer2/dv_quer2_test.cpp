@@ -157,6 +157,12 @@ TEST(SectionDialog, LabelsItsDrawingsInEveryScreenMode) {
   }
 }
 
+TEST(SectionDialog, KeepsTheDepthClearOfTheWebWidth) {
+  const Outcome run = Workplace().Run("dv-quer2", AnyKey + "0\r20\r60\r5\r0\r120\rn");
+  EXPECT_EQ(Cut(run.Screen, 13, 18, 6), "  20.0");
+  EXPECT_EQ(Cut(run.Screen, 14, 17, 6), " 120.0");
+}
+
 TEST(SymbolDialog, RefusesWhatIsNotListed) {
   const Outcome run = Workplace().Run(
       "dv-quer2", Design(Rectangle(30, 60), "0\r0\r0\r") + Print + "11\r\r-1\r\r2.5\r\r3\r1\r8\r\re");
