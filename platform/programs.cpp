@@ -1,12 +1,10 @@
 #include "platform/programs.h"
 
-#include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -132,19 +130,10 @@ int RunChild(Machine& machine, const std::string& path, std::vector<std::string>
   machine.Port.Flush();
   machine.Screen.Release();
   const std::string name = std::exchange(words.front(), path);
-  pid_t child = 0;
-  const bool started =
-      posix_spawn(&child, path.c_str(), nullptr, nullptr, ArgumentVector(words).data(), environ) == 0;
-  int status = 0;
-  if (started) {
-    terminal::SetWaitedForChild(child);
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
-    terminal::SetWaitedForChild(0);
-  }
+  const std::optional<int> status = terminal::RunChild(ArgumentVector(words).data());
   machine.Screen.Resume();
-  if (!started) throw CannotStart(name);
-  return status;
+  if (!status) throw CannotStart(name);
+  return *status;
 }
 
 void RunBatch(Machine& machine, const std::string& path) {  // NOLINT(misc-no-recursion): batches nest
@@ -245,7 +234,6 @@ void TransferToProgram(Machine& machine, std::string_view name) {
   machine.Port.Flush();
   machine.Screen.Release();
   if (EqualsIgnoringCase(name, Variable(WaitingVariable))) throw TransferredBack();
-  machine.Screen.Keys().HandOver();
   std::vector<std::string> words{*program};
   execv(program->c_str(), ArgumentVector(words).data());
   machine.Screen.Resume();
