@@ -198,7 +198,7 @@ std::string Console::EditLine() {
 Key Console::NextKey() {
   while (true) {
     WaitForInput(terminal::Forever);
-    if (const std::optional<Key> key = Keyboard_.Read()) return *key;
+    if (const std::optional<Key> key = TakeKey()) return *key;
   }
 }
 
@@ -211,7 +211,6 @@ bool Console::WaitForInput(int milliseconds) {
       if (!terminal::WaitForResize()) throw InputEnded();
     }
     Paint();
-    if (Keyboard_.HasPendingByte()) return true;
     const terminal::Event event = terminal::Wait(milliseconds);
     if (event != terminal::Event::NeedsRedraw) return event == terminal::Event::Input;
     Painter_.Forget();

@@ -96,7 +96,6 @@ class Console : public TextOut {
   // For programs.cpp: shows the last screen and gives the terminal to another program, or takes it back.
   void Release();
   void Resume();
-  const Keyboard& Keys() const { return Keyboard_; }
 
  private:
   using ItemTest = std::function<bool(const std::vector<std::string>&)>;
@@ -112,7 +111,6 @@ class Console : public TextOut {
   std::function<void()> BeforeWait_;
   Screen Screen_;
   AnsiPainter Painter_;
-  Keyboard Keyboard_;
   std::optional<ScreenColours> RoleColours_;
   int Mode_ = 0;
   // A program that has shown nothing leaves the screen of the one before it.

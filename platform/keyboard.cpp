@@ -1,8 +1,6 @@
 #include "platform/keyboard.h"
 
 #include <array>
-#include <cstdlib>
-#include <utility>
 
 #include "platform/error.h"
 #include "platform/terminal.h"
@@ -13,7 +11,6 @@ namespace {
 
 // The bytes of one key arrive closer together than this, even over a slow line.
 constexpr int SequenceMilliseconds = 100;
-constexpr const char* PendingVariable = "DRAVOK_PENDING_BYTE";
 
 struct Sequence {
   std::string_view AfterEscape;
@@ -41,48 +38,18 @@ bool IsComplete(std::string_view sequence) {
   return sequence.size() > 1 && sequence != "[[" && sequence.back() >= '@';
 }
 
-}  // namespace
-
-std::string KeyText(Key key) {
-  const bool is_control = key < U' ' || (key >= 0x7F && key < 0xA0);
-  return is_control || key >= keys::Up ? std::string() : Encode(key);
-}
-
-Keyboard::Keyboard() {
-  if (const char* pending = std::getenv(PendingVariable)) Pending_ = *pending;
-  unsetenv(PendingVariable);
-}
-
-std::optional<Key> Keyboard::Read() {
-  const std::optional<char> byte = NextByte(terminal::Forever);
-  if (!byte) throw InputEnded();
-  switch (*byte) {
-    case '\n': return keys::Return;
-    case '\x7F': return keys::Backspace;
-    case '\x1B': return ReadEscape();
-    default: return ReadCharacter(*byte);
-  }
-}
-
-void Keyboard::HandOver() const {
-  if (Pending_) setenv(PendingVariable, std::string(1, *Pending_).c_str(), 1);
-}
-
-std::optional<char> Keyboard::NextByte(int milliseconds) {
-  return Pending_ ? std::exchange(Pending_, std::nullopt) : terminal::ReadByte(milliseconds);
-}
-
-std::optional<Key> Keyboard::ReadEscape() {
-  std::optional<char> byte = NextByte(SequenceMilliseconds);
+// To tell Esc from the start of a sequence, one byte of the next key has to be read.
+std::optional<Key> ReadEscape() {
+  std::optional<char> byte = terminal::ReadByte(SequenceMilliseconds);
   if (!byte || (*byte != '[' && *byte != 'O')) {
-    Pending_ = byte;
+    if (byte) terminal::PutBack(*byte);
     return keys::Escape;
   }
   std::string sequence(1, *byte);
   while (!IsComplete(sequence)) {
-    byte = NextByte(SequenceMilliseconds);
+    byte = terminal::ReadByte(SequenceMilliseconds);
     if (!byte || *byte < ' ' || *byte > '~') {
-      Pending_ = byte;
+      if (byte) terminal::PutBack(*byte);
       return std::nullopt;
     }
     sequence += *byte;
@@ -93,18 +60,36 @@ std::optional<Key> Keyboard::ReadEscape() {
   return std::nullopt;
 }
 
-std::optional<Key> Keyboard::ReadCharacter(char first) {
+std::optional<Key> ReadCharacter(char first) {
   std::string bytes(1, first);
   for (int i = 1; i < Utf8Length(static_cast<unsigned char>(first)); ++i) {
-    const std::optional<char> byte = NextByte(SequenceMilliseconds);
+    const std::optional<char> byte = terminal::ReadByte(SequenceMilliseconds);
     if (!byte || (*byte & 0xC0) != 0x80) {
-      Pending_ = byte;
+      if (byte) terminal::PutBack(*byte);
       return std::nullopt;
     }
     bytes += *byte;
   }
   if (!IsUtf8(bytes)) return std::nullopt;
   return Decode(bytes).front();
+}
+
+}  // namespace
+
+std::string KeyText(Key key) {
+  const bool is_control = key < U' ' || (key >= 0x7F && key < 0xA0);
+  return is_control || key >= keys::Up ? std::string() : Encode(key);
+}
+
+std::optional<Key> TakeKey() {
+  const std::optional<char> byte = terminal::ReadByte(terminal::Forever);
+  if (!byte) throw InputEnded();
+  switch (*byte) {
+    case '\n': return keys::Return;
+    case '\x7F': return keys::Backspace;
+    case '\x1B': return ReadEscape();
+    default: return ReadCharacter(*byte);
+  }
 }
 
 }  // namespace dravok

@@ -25,24 +25,8 @@ inline constexpr Key F7 = F1 + 6, F8 = F1 + 7, F9 = F1 + 8, F10 = F1 + 9, F11 = 
 // The character that the key types; empty for control, cursor and function keys.
 std::string KeyText(Key key);
 
-// Turns the terminal's bytes into keys.
-class Keyboard {
- public:
-  Keyboard();
-
-  bool HasPendingByte() const { return Pending_.has_value(); }
-  // Call when input is ready. Nothing for an unknown sequence or bytes that are no UTF-8.
-  std::optional<Key> Read();
-  // Before the process is replaced: leaves the pending byte to the next program's keyboard.
-  void HandOver() const;
-
- private:
-  std::optional<char> NextByte(int milliseconds);
-  std::optional<Key> ReadEscape();
-  std::optional<Key> ReadCharacter(char first);
-
-  // To tell Esc from the start of a sequence, one byte of the next key has to be read.
-  std::optional<char> Pending_;
-};
+// Turns the terminal's next bytes into a key; call when input is ready. Nothing for an unknown sequence
+// or bytes that are no UTF-8.
+std::optional<Key> TakeKey();
 
 }  // namespace dravok

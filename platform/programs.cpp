@@ -1,13 +1,10 @@
 #include "platform/programs.h"
 
-#include <malloc.h>
-#include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -60,15 +57,6 @@ void ShowMessage(Console& console, std::string_view message) {
   console.Line();
   console.Line(message);
   console.Pause(MessageTime);
-}
-
-// Fresh pages cost a large analysis more time than its arithmetic, so freed blocks are kept for reuse.
-void KeepFreedMemory() {
-#ifdef __GLIBC__
-  const int largest_kept = 32 << 20;
-  mallopt(M_MMAP_THRESHOLD, largest_kept);
-  mallopt(M_TRIM_THRESHOLD, largest_kept);
-#endif
 }
 
 struct Inheritance {
@@ -142,19 +130,10 @@ int RunChild(Machine& machine, const std::string& path, std::vector<std::string>
   machine.Port.Flush();
   machine.Screen.Release();
   const std::string name = std::exchange(words.front(), path);
-  pid_t child = 0;
-  const bool started =
-      posix_spawn(&child, path.c_str(), nullptr, nullptr, ArgumentVector(words).data(), environ) == 0;
-  int status = 0;
-  if (started) {
-    terminal::SetWaitedForChild(child);
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
-    terminal::SetWaitedForChild(0);
-  }
+  const std::optional<int> status = terminal::RunChild(ArgumentVector(words).data());
   machine.Screen.Resume();
-  if (!started) throw CannotStart(name);
-  return status;
+  if (!status) throw CannotStart(name);
+  return *status;
 }
 
 void RunBatch(Machine& machine, const std::string& path) {  // NOLINT(misc-no-recursion): batches nest
@@ -206,7 +185,6 @@ std::optional<std::string> FailureOf(const std::function<void()>& body) {
 }  // namespace
 
 int RunProgram(std::string_view name, const std::function<void(Machine&)>& body) {
-  KeepFreedMemory();
   Inheritance inherited = TakeInheritance();
   Printer port(name, std::move(inherited.Begun));
   Console console([&] { port.Flush(); });
@@ -256,7 +234,6 @@ void TransferToProgram(Machine& machine, std::string_view name) {
   machine.Port.Flush();
   machine.Screen.Release();
   if (EqualsIgnoringCase(name, Variable(WaitingVariable))) throw TransferredBack();
-  machine.Screen.Keys().HandOver();
   std::vector<std::string> words{*program};
   execv(program->c_str(), ArgumentVector(words).data());
   machine.Screen.Resume();

@@ -13,8 +13,9 @@ inline constexpr int Forever = -1;
 void Acquire();
 void Release();
 
-// A signal that ends this process first ends the child that it waits for; 0 for none.
-void SetWaitedForChild(int process_id);
+// Lends the released terminal to a program and returns its wait status; nothing if it cannot be started.
+// A signal that ends this process ends that program first, and Ctrl-Z stops it first.
+std::optional<int> RunChild(char* const* arguments);
 
 struct Size {
   int Rows = 0;
@@ -36,5 +37,7 @@ bool WaitForResize();
 // One byte and no more, so that keys typed ahead stay for the next program. Nothing after the time
 // is over or at the end of input.
 std::optional<char> ReadByte(int milliseconds);
+// The byte just read is the next one again, for whichever program of the suite reads on.
+void PutBack(char byte);
 
 }  // namespace dravok::terminal

@@ -25,6 +25,41 @@ TEST(Terminal, IsAsFoundAfterEveryWayOut) {
   }
 }
 
+TEST(Terminal, IsAsFoundAfterAChildThatLeftItChanged) {
+  const Workplace place;
+  place.WriteScript("roh", "stty -echo; kill -TERM $PPID");
+  place.WriteScript("tot", "stty -echo; kill -KILL $$");
+  for (const auto& [keys, status] : {std::pair{"run ./roh\r", 128 + SIGTERM}, {"run ./tot\rend\r", 0}}) {
+    TerminalRun run(place, Probe);
+    run.Type(keys);
+    EXPECT_EQ(run.Finish(), status);
+    EXPECT_TRUE(run.SettingsAreAsFound()) << keys;
+  }
+}
+
+TEST(Terminal, ANestedProgramCanBeStoppedResumedAndKilled) {
+  const Workplace place;
+  // Unlike bash, dash does not put the terminal's settings back itself.
+  place.WriteScript("shell", "PS1='prompt> ' exec dash -i 2>&1");
+  TerminalRun run(place, place.Path("shell").string());
+  run.Type(QuotedProgramPath(Probe) + "\r");
+  ASSERT_TRUE(run.Shows("order>"));
+  run.Type("run platform-probe\rrun platform-probe\rblock\r");
+  for (int round = 0; round < 20; ++round) {
+    ASSERT_TRUE(run.Shows("block=none\norder>"));
+    run.Type("\x1A");
+    ASSERT_TRUE(run.Shows("prompt>"));
+    EXPECT_TRUE(run.SettingsAreAsFound());
+    run.Resize(25, 80);
+    run.Type("fg\r");
+  }
+  ASSERT_TRUE(run.Shows("block=none\norder>"));
+  run.Type("\x1A");
+  ASSERT_TRUE(run.Shows("prompt>"));
+  run.Type("kill %1; bg; wait %1; echo status=$?; exit\r");
+  EXPECT_TRUE(run.Shows("status=143"));
+}
+
 TEST(Terminal, ClosingItEndsTheProgram) {
   const Workplace place;
   TerminalRun run(place, "dv-bewst");
@@ -45,6 +80,12 @@ TEST(Terminal, FollowsTheWindowSize) {
   run.Resize(25, 80);
   ASSERT_TRUE(run.Shows("1Oben"));
   EXPECT_EQ(run.Screen().Row(1), "order> softkeys");
+}
+
+TEST(Terminal, AClosedInputHasEnded) {
+  const Workplace place;
+  place.WriteScript("ohne", "exec " + QuotedProgramPath(Probe) + " <&-");
+  EXPECT_EQ(place.Run(place.Path("ohne").string(), "").ExitStatus, 3);
 }
 
 TEST(Terminal, EscapeAloneIsAKey) {

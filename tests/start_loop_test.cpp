@@ -75,6 +75,18 @@ TEST(StartLoop, AnEndeInTheInnerMenuNeedsOneMore) {
   EXPECT_EQ(place.Run("dv-start", Repeat(ToTheInnerMenu, 3) + "ee").ExitStatus, 0);
 }
 
+TEST(StartLoop, TheKeyAfterAnEscapeReachesTheNextProgram) {
+  const Workplace place;
+  WriteMenu(place, "000");
+  const std::string keys = ToTheInnerMenu + "\x1B" + "e";
+  EXPECT_EQ(place.Run("dv-start", keys).ExitStatus, 0);
+
+  place.Write("DV-WAHL.BAT", "");
+  TerminalRun run(place, "dv-start");
+  run.Type(keys);
+  EXPECT_EQ(run.Finish(), 0);
+}
+
 TEST(StartLoop, RunsTheStoredChoiceFirstAndGoesOnWhateverItIs) {
   const std::pair<std::string, std::string> cases[] = {
       {"nirgends DV-MB\n", NotFound + "nirgends"},

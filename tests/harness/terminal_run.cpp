@@ -15,6 +15,10 @@
 
 namespace dravok {
 
+std::string QuotedProgramPath(std::string_view program) {
+  return "'" DRAVOK_BIN "/" + std::string(program) + "'";
+}
+
 TerminalRun::TerminalRun(const Workplace& place, std::string_view program, int rows, int columns)
     : Master_(posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC)) {
   grantpt(Master_);

@@ -7,6 +7,9 @@
 
 namespace dravok {
 
+// For a shell's command line.
+std::string QuotedProgramPath(std::string_view program);
+
 // A program on a pseudo terminal, for what only shows there: signals, window sizes, terminal settings.
 class TerminalRun {
  public:
