@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "frame/common/prompts.h"
-#include "platform/text.h"
 #include "toolbox/screen_mode_file.h"
 
 namespace dravok::frame {
@@ -28,8 +27,7 @@ Point DrawingScale::PixelOf(Vertex<double> point) const {
 void BeginDrawing(Console& console, int mode, std::string_view title) {
   console.Clear();
   console.SwitchMode(mode);
-  console.Line(title);
-  console.Rule("-", Width(Trim(title)));
+  console.Underlined(title);
 }
 
 double LeaveDrawing(Console& console) {

@@ -49,8 +49,8 @@ void OfferToSave(Console& console, const std::string& work_path, std::string_vie
 bool OfferListedFile(Console& console, const std::string& work_path, const ListedOffer& offer,
                      const FileAction& read) {
   console.Clear();
-  console.LineAt(2, 1, offer.Title);
-  console.Rule("-", Width(offer.Title));
+  console.Locate(2);
+  console.Underlined(offer.Title);
   // A directory that is missing is named here, before anything has been typed that could not be saved.
   Succeeds(console, [&] {
     const std::string pattern = work_path + '*' + ToLower(offer.Extension);

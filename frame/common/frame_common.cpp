@@ -77,7 +77,7 @@ void VisitMembers(Common& common, Visitor& visit) {
   auto& [mode, resolution, work_path, restart, load_case_number, heading, page, system, loads] = common;
   visit(mode, resolution, work_path, restart, load_case_number);
   visit(heading.Lines.Project, heading.Lines.Order, heading.Lines.Firm, heading.Lines.Address);
-  visit(heading.FrameDateText, page.FramePageNumber, page.LinesLeft, page.LinesPrinted, page.OpenHeader);
+  visit(heading.FrameDateText, page.FramePageNumber, page.LinesLeft, page.OpenHeader);
   visit(system.Nodes, system.Members, system.SupportNodes, system.HingeMembers, system.E);
   visit(loads.NodalLoad, loads.HingeLoads, loads.MemberLoad, loads.PrescribedDisplacement);
   visit(loads.NQ, loads.NGL, loads.NP, loads.NZ);

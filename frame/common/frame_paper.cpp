@@ -22,7 +22,7 @@ std::string_view FramePrinterCodeSet::operator[](Code code) const {
   return PrinterCodeSet{PrinterType::EpsonFx}[code];
 }
 
-void FramePaper::Underlined(std::string_view line) {
+void FramePaper::LineWithUnderline(std::string_view line) {
   Send(Code::UnderlineOn);
   Write(line);
   Send(Code::UnderlineOff);
@@ -70,7 +70,7 @@ void FramePaper::PrintRows(const TextLines& rows, const std::function<void()>& r
 
 void FramePaper::EndLine() {
   Port_.Line();
-  ++State_.LinesPrinted;
+  ++LinesBelowHeader_;
 }
 
 std::string FramePaper::HeaderText() const {
@@ -96,6 +96,7 @@ void FramePaper::FramePageHeader() {
   Line();
   State_ = {
       .FramePageNumber = State_.FramePageNumber + 1, .LinesLeft = BodyLines, .OpenHeader = HeaderText()};
+  LinesBelowHeader_ = 0;
 }
 
 void FramePaper::FramePageFooter() {
@@ -113,10 +114,10 @@ void FramePaper::FramePageFooter() {
   Line();
 }
 
-// By the lines really printed, so that the footer has its place on the sheet even after a table that
-// has run over. Without a form feed, all later pages depend on that.
 int FramePaper::FillLines() const {
-  return (BodyLines + SheetLines - State_.LinesPrinted % SheetLines) % SheetLines;
+  if (Kind_.Feed == PageFeed::FormFeed) return State_.LinesLeft;
+  // Without a form feed, only the lines really printed bring the next header to the top of a sheet.
+  return (BodyLines + SheetLines - LinesBelowHeader_ % SheetLines) % SheetLines;
 }
 
 void PrintOrReport(Machine& machine, const std::function<void()>& print) {

@@ -32,9 +32,8 @@ struct PaperKind {
 // Where the printout stands; it outlives a program.
 struct PageState {
   int FramePageNumber = 0;  // of the next header; 0 until something is printed
-  // The reports' budget, which decides where pages break. It allows some headings more than they print.
+  // The reports' budget, which breaks and fills the pages. It allows some headings more than they print.
   int LinesLeft = 0;
-  int LinesPrinted = 0;
   // What the header of the open page says; empty while no page is open.
   std::string OpenHeader;
 };
@@ -49,7 +48,7 @@ class FramePaper : public TextOut {
     (Port_.Send(Kind_.Codes[codes]), ...);
   }
 
-  void Underlined(std::string_view line);
+  void LineWithUnderline(std::string_view line);
 
   // Both go on with an open page if there is one. Otherwise the first resets the printer and begins
   // at page 1, and the second numbers on.
@@ -80,6 +79,7 @@ class FramePaper : public TextOut {
   PaperKind Kind_;
   const FrameHeading& Heading_;
   PageState& State_;
+  int LinesBelowHeader_ = 0;
 };
 
 // Reports a printer that fails, once, and lets the program go on.

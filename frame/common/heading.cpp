@@ -8,7 +8,7 @@
 namespace dravok::frame {
 
 bool IsHeaderText(std::string_view text) {
-  return std::none_of(text.begin(), text.end(), [](unsigned char c) { return c == '"' || c < ' '; });
+  return CanBeQuoted(text) && std::ranges::none_of(text, [](unsigned char c) { return c < ' '; });
 }
 
 HeaderLines ReadHeaderLines(RecordReader& in) {

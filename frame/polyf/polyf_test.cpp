@@ -40,7 +40,8 @@ TEST(Polyf, TypesSavesLoadsListsPrintsAndDrawsAnAngle) {
   const Outcome loaded = place.Run("polyf", PolygonSetup + File("winkel") + NoProtocol + PrintedAndEnded);
   EXPECT_EQ(loaded.ExitStatus, 0);
   EXPECT_THAT(loaded.Pages()[0],
-              AllOf(HasSubstr("\nWinkel  "), HasSubstr(values), HasSubstr("\nAm Weg 1\n")));
+              AllOf(HasSubstr("\nWinkel  "), HasSubstr("Z      \n  1 "), HasSubstr("3.000\nFlächenmomente"),
+                    HasSubstr(values), HasSubstr("\nAm Weg 1\n")));
   EXPECT_THAT(place.PdfText(), HasSubstr("Gauss - Flessner"));
   // 78.75 pixels to the unit: the second vertex lies at (345, 315), the last at (30, 79).
   const Frame picture = loaded.ScreenWith("Weiter durch RETURN ...");

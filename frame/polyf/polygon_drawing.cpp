@@ -15,7 +15,7 @@ void DrawPolygon(Console& console, const PolygonProject& project, const Monitor&
   const double aspect = monitor.AspectFactor;
   const DrawingScale scale(ends, {550, 135 * aspect}, {30, 45 * aspect});
 
-  BeginDrawing(console, monitor.GraphicsMode, "Querschnitt ");
+  BeginDrawing(console, monitor.GraphicsMode, "Querschnitt");
   for (size_t i = 0; i < ends.size(); i += 2) {
     const Point start = scale.PixelOf(ends[i]);
     console.DrawLine(start, scale.PixelOf(ends[i + 1]));

@@ -22,15 +22,13 @@ void WaitForReturn(Console& console) {
 }
 
 void ShowPolygonResults(Console& console, const PolygonValues<double>& values) {
-  console.Line(PolygonValuesTitle);
-  console.Rule("-", 56);
+  console.Underlined(PolygonValuesTitle);
   WriteValues(console, values);
 }
 
 void PrintPolygonResults(FramePaper& paper, const PolygonValues<double>& values) {
-  paper.Line();
   paper.Send(Code::LetterQualityOn);
-  paper.Underlined(PolygonValuesTitle);
+  paper.LineWithUnderline(PolygonValuesTitle);
   paper.Send(Code::LetterQualityOff);
   WriteValues(paper, values);
   paper.Line();
@@ -69,11 +67,10 @@ void PrintPolygonList(FramePaper& paper, const PolygonProject& project, const Po
   paper.Write("  Querschnitt  ");
   paper.Send(Code::DoubleWidthOff);
   paper.EmptyLines(2);
-  paper.Underlined(VertexCountLine(project));
+  paper.LineWithUnderline(VertexCountLine(project));
   paper.Line();
   WriteLines(paper, VertexHeading);
   paper.Send(Code::LetterQualityOff);
-  paper.Line();
   WriteLines(paper, VertexRows(project));
   paper.Spend(7 + Count(project.Vertices));
 

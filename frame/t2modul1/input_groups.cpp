@@ -37,8 +37,8 @@ bool RunFirstInput(Console& console, FrameCommon& common, const std::set<int>& g
 
 std::set<int> AskGroupsToCorrect(Console& console) {
   console.Clear();
-  console.LineAt(7, 1, "Keine weitere Änderung                         (RET)     = 0");
-  console.Rule("-", 60);
+  console.Locate(7);
+  console.Underlined("Keine weitere Änderung                         (RET)     = 0");
   console.Lines({"Kopfleiste ändern       = 1    Materialkenngrössen       = 6",
                  "Koordinaten             = 2    Knotenlasten              = 7",
                  "Stab-Knotennumerrierung = 3    Knotenl.-Zwischengelenken = 8",

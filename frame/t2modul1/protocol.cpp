@@ -1,6 +1,7 @@
 #include "frame/t2modul1/protocol.h"
 
 #include <set>
+#include <utility>
 
 #include "frame/common/prompts.h"
 #include "frame/t2modul1/listings.h"
@@ -44,9 +45,10 @@ bool ListsSystem(const FrameCommon& common) {
   return common.LoadCaseNumber == 1;
 }
 
-void ShowBlock(Console& console, const Table& table) {
-  const int heading = Count(table.Heading);
-  ShowTable(console, table, {22 - heading, 21 - heading}, [&] { FrameWaitKey(console); });
+// The protocol's first screen takes one line of the table more than those after a key.
+void ShowBlock(Console& console, const Table& table, bool opens_protocol = false) {
+  const int rows = 21 - Count(table.Heading);
+  ShowTable(console, table, {opens_protocol ? rows + 1 : rows, rows}, [&] { FrameWaitKey(console); });
   FrameWaitKey(console);
 }
 
@@ -54,7 +56,7 @@ void ShowSystem(Console& console, const FrameCommon& common) {
   console.Clear();
   WriteScreenHeading(console, common.Heading, 9);
   console.Lines({LongRule, "System   : " + Left(common.Heading.Lines.Firm, HeaderWidth), LongRule, ""});
-  ShowBlock(console, NodeTable(common.System));
+  ShowBlock(console, NodeTable(common.System), true);
   ShowBlock(console, MemberTable(common.System));
   if (common.System.NG() != 0) ShowBlock(console, HingeTable(common.System, CorrectionNumbers::Without));
 }
@@ -69,7 +71,7 @@ void PrintTitle(FramePaper& paper, std::string_view title) {
 
 void PrintHeading(FramePaper& paper, const TextLines& heading) {
   paper.Send(Code::LetterQualityOn);
-  paper.Underlined(heading.front());
+  paper.LineWithUnderline(heading.front());
   WriteLines(paper, {heading.begin() + 1, heading.end()});
   paper.Spend(Count(heading));
 }
@@ -97,7 +99,10 @@ void ShowInputProtocol(Console& console, const FrameCommon& common) {
   if (ListsSystem(common)) ShowSystem(console, common);
   console.Clear();
   console.Lines({LongRule, CountLine(LoadCaseLabel, common.LoadCaseNumber), LongRule, "", ""});
-  for (const Table& table : LoadTables(common.System, common.Loads)) ShowBlock(console, table);
+  bool opens_protocol = !ListsSystem(common);
+  for (const Table& table : LoadTables(common.System, common.Loads)) {
+    ShowBlock(console, table, std::exchange(opens_protocol, false));
+  }
 }
 
 void PrintInputProtocol(FramePaper& paper, const FrameCommon& common) {

@@ -27,8 +27,7 @@ double AskModulus(Console& console) {
   while (true) {
     console.Clear();
     console.LineAt(5, 1, "Vorschläge für ");
-    console.Line(Left(ModulusLabel, 28));
-    console.Rule("-", 28);
+    console.Underlined(Left(ModulusLabel, 28));
     console.Lines({"Stahl        210.000.000     E1", "Beton B25     30.000.000     E2",
                    "Beton B35     34.000.000     E3", "Nadelholz II  10.000.000     E4"});
     console.Rule("-", 28);

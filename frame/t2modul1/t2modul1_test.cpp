@@ -124,13 +124,14 @@ TEST_F(T2Modul1, KeepsTheTypedSystemWhenAListLeadsToTheCorrectionMenu) {
 TEST_F(T2Modul1, OffersAgainAfterAFileFails) {
   Place.Write("KEIL----.SYS", "\"a\"\"b\"\"c\"\"d\"\n3\n1 0 0\n2 1 0\n3 0 1\n3\n1\n2\n2\n3\n3\n1\n");
   Place.Write("FREMD---.BEL", "1\n0\n0\n0\n0\n0\n0\n");
+  Place.Write("LEER----.BEL", "");
   Place.Block("GESPERRT.SYS");
   const std::string settings = Place.Read("SCR-MODI.SYS");
   const auto failing = [](const std::string& name) { return File(name) + "\r"; };
   Run = Place.Run("tovis2", Start + failing("FEHLT") + failing("KEIL") + File("BALKEN") + failing("FREMD") +
-                                File("BALKEN") + NoProtocol + "\r" + failing("GESPERRTE") + failing("../x") +
-                                failing("scr-modi") + File("BRÜCKE1"));
-  for (const char* cause : {"FEHLT---.SYS", "KEIL----.SYS ist", "paßt nicht zum System",
+                                failing("LEER") + File("BALKEN") + NoProtocol + "\r" + failing("GESPERRTE") +
+                                failing("../x") + failing("scr-modi") + File("BRÜCKE1"));
+  for (const char* cause : {"FEHLT---.SYS", "KEIL----.SYS ist", "paßt nicht zum System", "LEER----.BEL ist",
                             "GESPERRT.SYS:", "../x---- ist unzulässig"}) {
     EXPECT_THAT(Run.ScreenWith(cause).Row(20), HasSubstr(WrongInput)) << cause;
   }
@@ -157,6 +158,12 @@ TEST_F(T2Modul1, ShowsTheProtocolWithoutHidingARow) {
   EXPECT_TRUE(Run.Saw("  1      1  1  1  1  1  0"));
   EXPECT_EQ(Run.ScreenWith("Lastfall : 1").Row(9), "  2    +0.000   +10.000    +0.000");
   EXPECT_THAT(Run.Screen.Row(2), HasSubstr("Korrektur der Eingaben ?"));
+}
+
+TEST_F(T2Modul1, ShowsSeventeenMembersOfTheProtocolAtATime) {
+  const std::string eighteen_members = "\r1\r3\r\r18\r1\r\r1,3\r\rE2\r\r\r";
+  Run = Place.Run("tovis2", LoadBeam + eighteen_members + "2\r  ");
+  EXPECT_THAT(Run.Screen.Row(5), StartsWith(" 18     1     3"));
 }
 
 TEST_F(T2Modul1, PrintsNoProtocolBelowTheHeaderOfAnother) {

@@ -68,9 +68,9 @@ double DrawMembers(Console& console, const FrameCommon& common, const FrameResul
 
 void DrawSystem(Console& console, const FrameCommon& common, const FrameResults& results) {
   do {
-    BeginDrawing(console, common.GraphicsScreenMode, "System ");
+    BeginDrawing(console, common.GraphicsScreenMode, "System");
     DrawMembers(console, common, results, PictureKind::System);
-    BeginDrawing(console, common.GraphicsScreenMode, "System und Biegelinie  ");
+    BeginDrawing(console, common.GraphicsScreenMode, "System und Biegelinie");
   } while (DrawMembers(console, common, results, PictureKind::WithDeflection) == 1);
 }
 

@@ -55,7 +55,7 @@ void ShowResultTable(Console& console, const ResultTable& table, int room) {
 
 void PrintResultTable(FramePaper& paper, const ResultTable& table) {
   const auto heading = [&](int lines_spent) {
-    paper.Underlined(table.Title);
+    paper.LineWithUnderline(table.Title);
     paper.Lines({"", table.Columns, LongRule});
     paper.Send(Code::LetterQualityOff);
     paper.Spend(lines_spent);

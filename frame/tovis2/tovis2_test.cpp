@@ -25,12 +25,15 @@ TEST(Tovis2, TakesAPortalFromTheKeyboardToOnePrintoutAndLoadsItAgain) {
   EXPECT_EQ(typed.Screen.Row(9), "    Ende der Berechnungen");
   const std::vector<std::string> pages = typed.Pages();
   ASSERT_EQ(pages.size(), 4);
+  // Of the 55 lines, the results' title is allowed two more than it prints, and so are the forces' heading
+  // and end together; the heading of the second order prints one more.
+  const std::array<size_t, 4> fill_lacking{0, 0, 5, 4};
   for (int page = 1; page <= 4; ++page) {
     const std::vector<std::string> lines = Split(pages[page - 1], '\n');
-    ASSERT_EQ(lines.size(), 65) << pages[page - 1];
+    ASSERT_EQ(lines.size(), 65 - fill_lacking[page - 1]) << pages[page - 1];
     EXPECT_EQ(lines[2], PadRight("Halle 3", 60) + DateText(Today()));
     EXPECT_EQ(lines[3], PadRight("Meier", 60) + Format("Seite:####", page));
-    EXPECT_EQ(lines[62], "Büro Ost");
+    EXPECT_EQ(lines[lines.size() - 3], "Büro Ost");
   }
   EXPECT_THAT(pages[0], AllOf(HasSubstr("  4     6.000     0.000   1 1 0\n"), HasSubstr("E=   30,000,000.\n"),
                               HasSubstr("  3     3     4   99.000000  0.004000\n")));
@@ -81,6 +84,25 @@ TEST(Tovis2, SaysWhatAProgramLacksToStart) {
     const Outcome run = place.Run(program, "   ");
     EXPECT_EQ(run.ExitStatus, ExitFailed);
     EXPECT_TRUE(run.Saw(message));
+  }
+}
+
+TEST(Tovis2, EndsOnDamagedScreenSettingsAndBearsOddOnes) {
+  Workplace place;
+  WriteBeam(place);
+  const std::string colours = "3\n3\n3\n3\n3\n";
+  const std::pair<std::string, int> cases[] = {
+      {"12\n0\nVGA\n640\n", ExitFailed},
+      {"zwölf\n0\nVGA\n640\n480\n" + colours, ExitFailed},
+      {"12\n0\nVGA\n0\n0\n" + colours, 0},
+      {"99\n0\nVGA\n99999\n-1\n" + colours, 0},
+  };
+  const std::string job = LoadBeam + NoProtocol + NoSaving + "\r" + Pictures + "\r" + Finish;
+  for (const auto& [settings, status] : cases) {
+    place.Write("SCR-MODI.SYS", "Titel\n=====\n" + settings);
+    const Outcome run = place.Run("tovis2", job);
+    EXPECT_EQ(run.ExitStatus, status) << settings;
+    EXPECT_TRUE(run.Saw(status == 0 ? "Ende der Berechnungen" : "SCR-MODI.SYS")) << settings;
   }
 }
 
