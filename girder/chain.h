@@ -21,16 +21,4 @@ constexpr ProgramTitle ChainTitle(std::string_view name, std::string_view releas
 // The whole of main(). An error that ends the work is reported once, and the sub-menu follows all the same.
 int RunChainProgram(const ProgramTitle& title, const std::function<void(Session&)>& work);
 
-// Exactly "n" or "N", for the questions at which any other answer means yes.
-inline bool IsNo(std::string_view answer) {
-  return answer == "n" || answer == "N";
-}
-
-// A file that cannot be written is reported, and the work goes on.
-template <class Record>
-void SaveOrReport(const Session& session, std::string_view path, void (*write)(RecordWriter&, const Record&),
-                  const Record& record) {
-  session.Attempt([&] { SaveRecord(path, [&](RecordWriter& out) { write(out, record); }); });
-}
-
 }  // namespace dravok::girder

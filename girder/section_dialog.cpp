@@ -1,6 +1,5 @@
 #include "girder/section_dialog.h"
 
-#include "girder/chain.h"
 #include "girder/section_drawing.h"
 #include "girder/section_values_report.h"
 #include "platform/text.h"

@@ -65,6 +65,9 @@ class Console : public TextOut {
   // Sleeps until a key arrives or the time is over, and tells which. The key is not consumed.
   bool Pause(std::chrono::milliseconds duration);
 
+  // For a message that no wait for a key follows.
+  void ShowNow() { Pause({}); }
+
   // The questions echo the answer and end the line. An answer of the wrong kind is erased and asked
   // for again in the same place.
 

@@ -129,10 +129,6 @@ void WriteTextFile(std::string_view path, std::string_view text) {
   WriteBytes(path, bytes);
 }
 
-void RenameFile(std::string_view path, std::string_view new_path) {
-  if (std::rename(HostPath(path).c_str(), HostPath(new_path).c_str()) != 0) throw FileError(path, errno);
-}
-
 std::vector<std::string> ListFiles(std::string_view pattern) {
   const std::string host_pattern = HostPath(pattern);
   const size_t name_start = host_pattern.rfind('/') + 1;

@@ -24,8 +24,6 @@ std::string ReadBytes(std::string_view path);
 // The old file stays whole until the new one is complete on disk.
 void WriteBytes(std::string_view path, std::string_view bytes);
 
-void RenameFile(std::string_view path, std::string_view new_path);
-
 // The sorted names, without their directory, that match a pattern with one '*': "C:\PROJ1\*.fum".
 // Finding none is no error; a directory that cannot be read is.
 std::vector<std::string> ListFiles(std::string_view pattern);

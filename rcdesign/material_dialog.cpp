@@ -66,6 +66,13 @@ Materials AskMaterials(Console& console, MaterialCodes& codes, const MaterialPag
   return *materials;
 }
 
+void WriteConcreteCodes(TextOut& out) {
+  out.Line("Betongüte    B15 = 1         B25 = 2");
+  out.Line("             B35 = 3         B45 = 4*");
+  out.Line("             B55 = 5                ");
+  out.Rule("-", 36);
+}
+
 void WriteSteelCodes(TextOut& out, std::string_view default_mark) {
   out.Line("Stahlgüte           BSt 220 = 2");
   out.Line("                    BSt 420 = 4");

@@ -30,7 +30,9 @@ struct MaterialPageRules {
 // The page "Materialeingabe :", repeated until it is confirmed. `codes` keeps the answers.
 Materials AskMaterials(Console& console, MaterialCodes& codes, const MaterialPageRules& rules);
 
-// The steel list of the programs that have material pages of their own; the mark follows BSt 500.
+// The lists of the programs that have material pages of their own. B45 is starred as the default; the
+// mark follows BSt 500.
+void WriteConcreteCodes(TextOut& out);
 void WriteSteelCodes(TextOut& out, std::string_view default_mark = "");
 
 }  // namespace dravok

@@ -6,13 +6,6 @@
 namespace dravok {
 namespace {
 
-std::string AskOnMessageRow(Console& console, std::string_view message, int blanked_width) {
-  console.WriteAt(MessageRow, 1, message);
-  std::string answer = console.AskText(" ");
-  console.LineAt(MessageRow, 1, Blanks(blanked_width));
-  return answer;
-}
-
 // The dialog goes on one row below where it stood.
 void Interrupt(Console& console, std::string_view message, int blanked_width) {
   console.Use(Role::Warning);
@@ -23,6 +16,13 @@ void Interrupt(Console& console, std::string_view message, int blanked_width) {
 }
 
 }  // namespace
+
+std::string AskOnMessageRow(Console& console, std::string_view message, int blanked_width) {
+  console.WriteAt(MessageRow, 1, message);
+  std::string answer = console.AskText(" ");
+  console.LineAt(MessageRow, 1, Blanks(blanked_width));
+  return answer;
+}
 
 void WaitForKey(Console& console) {
   console.Use(Role::Prompt);
@@ -77,6 +77,10 @@ void AskDefault(Console& console, std::string_view layout, std::string& text, st
 
 bool IsYes(std::string_view answer) {
   return answer == "j" || answer == "J" || answer == "1";
+}
+
+bool IsNo(std::string_view answer) {
+  return answer == "n" || answer == "N";
 }
 
 void BlankAt(Console& console, int row, int column, int width) {

@@ -12,6 +12,9 @@ namespace dravok {
 
 inline constexpr int MessageRow = 23;
 
+// Asks on the message row, and blanks this much of it afterwards.
+std::string AskOnMessageRow(Console& console, std::string_view message, int blanked_width);
+
 void WaitForKey(Console& console);
 void ShowInputError(Console& console);
 // Returns the number typed.
@@ -56,6 +59,8 @@ void AskDefault(Console& console, std::string_view layout, std::string& text, st
 
 // Exactly "j", "J" or "1".
 bool IsYes(std::string_view answer);
+// Exactly "n" or "N", for the questions at which any other answer means yes.
+bool IsNo(std::string_view answer);
 
 // Overwrites a stretch of a row with blanks and leaves the cursor at its start.
 void BlankAt(Console& console, int row, int column, int width);

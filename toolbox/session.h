@@ -46,6 +46,13 @@ class Session {
   ErrorHandler OnError_;
 };
 
+// A file that cannot be written is reported, and the work goes on.
+template <class Record>
+void SaveOrReport(const Session& session, std::string_view path, void (*write)(RecordWriter&, const Record&),
+                  const Record& record) {
+  session.Attempt([&] { SaveRecord(path, [&](RecordWriter& out) { write(out, record); }); });
+}
+
 // The whole of a design program's main(): the start-up in its usual order, then the work.
 int RunDesignProgram(const ProgramTitle& title, const std::function<void(Session&)>& work);
 

@@ -65,8 +65,4 @@ int NearestWhole(double value) {
   return TruncateToInt(std::nearbyint(value));
 }
 
-void ShowNow(Console& console) {
-  console.Pause(std::chrono::milliseconds(0));
-}
-
 }  // namespace dravok::frame

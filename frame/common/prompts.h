@@ -26,7 +26,4 @@ bool AskOffer(Console& console, std::string_view prompt);
 // The number of a choice or a row that a typed fraction stands for; halves go to the even number.
 int NearestWhole(double value);
 
-// Brings what was written before the user while the program works on.
-void ShowNow(Console& console);
-
 }  // namespace dravok::frame

@@ -14,7 +14,7 @@ bool AskEnlargement(Console& console) {
   console.Rule("-", 23);
   console.Lines({"Bitte Warten !", "Eröffnung der Workfiles"});
   console.Rule("-", 23);
-  ShowNow(console);
+  console.ShowNow();
   return true;
 }
 

@@ -24,12 +24,12 @@ std::optional<FrameResults> RunAnalysisPass(Console& console, const FrameCommon&
                                             const Numbering& numbering, const FrameResults& pass_before) {
   console.Lines(
       {"", "Aufbau                 G", "Lastvektor             QLAST", "Lösung der Gleichungssysteme "});
-  ShowNow(console);
+  console.ShowNow();
   try {
     std::optional<FrameResults> results = AnalyseFrame(common.System, common.Loads, numbering, pass_before);
     if (!results) return Stop(console, Singular);
     console.Lines({"", "Schnittgrössen       ", "", "Programmteil Ausgabe "});
-    ShowNow(console);
+    console.ShowNow();
     return results;
   } catch (const std::bad_alloc&) {
     return Stop(console, TooLarge);

@@ -1,6 +1,5 @@
 #include "girder/dv-bem1f/member_dialog.h"
 
-#include "girder/chain.h"
 #include "toolbox/prompts.h"
 
 namespace dravok::girder::bem1f {

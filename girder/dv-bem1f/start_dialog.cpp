@@ -1,6 +1,5 @@
 #include "girder/dv-bem1f/start_dialog.h"
 
-#include "girder/chain.h"
 #include "girder/design_input.h"
 #include "girder/design_input_dialog.h"
 #include "girder/span_dialog.h"

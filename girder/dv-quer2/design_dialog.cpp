@@ -1,6 +1,5 @@
 #include "girder/dv-quer2/design_dialog.h"
 
-#include "girder/chain.h"
 #include "girder/design_input.h"
 #include "girder/design_input_dialog.h"
 #include "rcdesign/shear_report.h"

@@ -18,7 +18,7 @@ void ShowStartScreen(Console& console) {
       "",
       "                 DV-MENU.DAT wird geladen.",
   });
-  ShowAtOnce(console);
+  console.ShowNow();
 }
 
 void MenuFileFatal(Console& console) {

@@ -24,10 +24,6 @@ int LabelColumn(int column) {
 
 }  // namespace
 
-void ShowAtOnce(Console& console) {
-  console.Pause(std::chrono::milliseconds::zero());
-}
-
 void MenuScreen::ShowMenuOverview(const Menu& menu, int number) {
   Console_.Clear();
   shell::DrawFrame(Console_, OverviewFrame);
@@ -56,7 +52,7 @@ void MenuScreen::ShowPosition(const Menu& menu, Position position) {
 void MenuScreen::ShowRefusal(std::string_view message) {
   Console_.SetColour(RefusalColour);
   ShowHelpLine(message);
-  ShowAtOnce(Console_);
+  Console_.ShowNow();
 }
 
 void MenuScreen::ClearHelpLine() {

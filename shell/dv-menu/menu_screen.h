@@ -8,9 +8,6 @@
 
 namespace dravok::menu {
 
-// Brings what has been written before the user now, where no wait for a key follows that would.
-void ShowAtOnce(Console& console);
-
 // One menu on the screen, with the cursor frame and the help line.
 class MenuScreen {
  public:

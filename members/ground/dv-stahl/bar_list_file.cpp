@@ -1,7 +1,5 @@
 #include "members/ground/dv-stahl/bar_list_file.h"
 
-#include "platform/text.h"
-
 namespace dravok::stahl {
 
 BarList ReadBarListFile(RecordReader in) {

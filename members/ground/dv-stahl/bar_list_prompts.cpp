@@ -1,17 +1,13 @@
 #include "members/ground/dv-stahl/bar_list_prompts.h"
 
 #include "platform/number_form.h"
-#include "platform/text.h"
 #include "toolbox/print_job.h"
 #include "toolbox/prompts.h"
 
 namespace dravok::stahl {
 
 float BarListAskCorrection(Console& console) {
-  console.WriteAt(MessageRow, 1, "Korrektur erwünscht ?  ( 1/2/3/4... , Nein=RET)  = ");
-  const float answer = LeadingNumber(console.AskText(" "));
-  console.LineAt(MessageRow, 1, Blanks(60));
-  return answer;
+  return LeadingNumber(AskOnMessageRow(console, "Korrektur erwünscht ?  ( 1/2/3/4... , Nein=RET)  = ", 60));
 }
 
 void BarListWaitForKey(Console& console) {

@@ -20,12 +20,10 @@ constexpr ProgramTitle Title{
 
 StairDesign AskAndDesign(Session& session, StairGeometry& geometry, StairDesignRecord& record) {
   AskGeometry(session.Screen, geometry);
-  session.Attempt(
-      [&] { SaveRecord(StairGeometryFile, [&](RecordWriter& out) { WriteStairGeometry(out, geometry); }); });
+  SaveOrReport(session, StairGeometryFile, WriteStairGeometry, geometry);
   AskSlab(session.Screen, geometry, record.Slab);
   const Materials materials = AskStairMaterials(session.Screen, record.Codes);
-  session.Attempt(
-      [&] { SaveRecord(StairDesignFile, [&](RecordWriter& out) { WriteStairDesign(out, record); }); });
+  SaveOrReport(session, StairDesignFile, WriteStairDesign, record);
   return DesignStair(geometry, record.Slab, materials);
 }
 

@@ -81,12 +81,7 @@ float AskSteel(Console& console) {
 
 bool MaterialsPage(Console& console, Materials& materials) {
   StartPage(console, "Material für Biegebemessung");
-  console.Lines({
-      "Betongüte    B15 = 1         B25 = 2",
-      "             B35 = 3         B45 = 4*",
-      "             B55 = 5",
-      "------------------------------------",
-  });
+  WriteConcreteCodes(console);
   const std::optional<Concrete> concrete =
       ConcreteByCode(AskCode(console, "Betongüte  [ 1 / 2 / 3 / 4 / 5 ] = ", DefaultConcreteCode));
   if (!concrete) return Refuse(console);

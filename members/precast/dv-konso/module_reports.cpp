@@ -1,6 +1,5 @@
 #include "members/precast/dv-konso/module_reports.h"
 
-#include "platform/text.h"
 #include "rcdesign/bending_report.h"
 #include "rcdesign/section_report.h"
 #include "rcdesign/shear_report.h"

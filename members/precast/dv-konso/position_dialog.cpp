@@ -15,12 +15,7 @@ constexpr float DefaultSteelCode = 5;
 
 Concrete AskConcrete(Console& console) {
   while (true) {
-    console.Lines({
-        "Betongüte    B15 = 1         B25 = 2",
-        "             B35 = 3         B45 = 4*",
-        "             B55 = 5                ",
-    });
-    console.Rule("-", 36);
+    WriteConcreteCodes(console);
     const float code = console.AskNumber("Betongüte  [ 1 / 2 / 3 / 4 ]     = ");
     if (const auto concrete = ConcreteByCode(code == 0 ? DefaultConcreteCode : code)) return *concrete;
     ShowInputError(console);

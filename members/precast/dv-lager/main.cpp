@@ -16,16 +16,12 @@ void LoadLastInput(const Session& session, BearingLastInput& input) {
   ReadLastInput(in, input);
 }
 
-void SaveLastInput(const Session& session, const BearingLastInput& input) {
-  session.Attempt([&] { SaveRecord(LastInputFile, [&](RecordWriter& out) { WriteLastInput(out, input); }); });
-}
-
 // After an overflow the dialog begins again, with the answers as its defaults.
 BearingDesign DesignAndSave(Session& session, BearingLastInput& input) {
   BearingDesign design;
   while (!session.Attempt([&] { design = DesignBearing(session, input); })) {
   }
-  if (design.Found) SaveLastInput(session, input);
+  if (design.Found) SaveOrReport(session, LastInputFile, WriteLastInput, input);
   return design;
 }
 
