@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "platform/text_out.h"
 #include "tests/harness/workplace.h"
 
@@ -141,7 +143,10 @@ TEST(DvStahl, ALoadThatFailsIsReportedOnceAndChangesNothing) {
     if (file) place.Write("POS1.lis", *file);
     const Outcome run = place.Run(
         "dv-stahl", Title + NewList + Typed("77") + EndOfNewList + "7\r" + FileDialog + "\r" + "3\r");
-    EXPECT_TRUE(run.Saw(ErrorReportText));
+    // A short file once gave a report for each line that was missing.
+    const auto reports = std::ranges::count_if(
+        run.Screens, [](const Frame& screen) { return Contains(screen.Row(23), ErrorReportText); });
+    EXPECT_EQ(reports, 1);
     EXPECT_EQ(run.Screen.Row(4), "Bauvorhaben    :  Halle Nord");
     EXPECT_EQ(run.Screen.Row(14), "     77        10        8         2.00           20.00");
     EXPECT_EQ(run.Screen.Row(15), "");

@@ -29,7 +29,7 @@ StairSpan SpanOf(const StairGeometry& geometry, float thickness) {
 StairForces ForcesOf(StairSpan span, AreaLoads loads) {
   const float l = span.StaticLength;
   const float q = loads.Finish + loads.Soffit + loads.LiveLoad + span.Weight / l;
-  const StairForces forces{.Load = q, .SupportForce = q * l / 2, .Moment = q * l * l / 8};
+  const StairForces forces{.Load = q, .SupportForce = q * l / 2, .Moment = q * (l * l) / 8};
   RequireFinite(forces.SupportForce, forces.Moment);
   return forces;
 }
