@@ -7,7 +7,7 @@
 
 namespace dravok {
 
-StrutAndTie DesignStrutAndTie(const Corbel& corbel, const Materials& materials) {
+StrutAndTie DesignStrutAndTie(const Corbel& corbel, const Materials& materials, float degrees_per_radian) {
   const float a = corbel.LoadDistance;
   StrutAndTie result;
   result.StaticDepth = corbel.StaticDepth();
@@ -19,7 +19,7 @@ StrutAndTie DesignStrutAndTie(const Corbel& corbel, const Materials& materials) 
 
   result.TanAlpha = result.LeverArm / a;
   const float angle = std::atan(result.TanAlpha);
-  result.Alpha = angle * 57.29578f;
+  result.Alpha = angle * degrees_per_radian;
   result.CosAlpha = std::cos(angle);
   result.StrutForce = result.TieForce / result.CosAlpha;
   result.StrutDepth = 0.2f * result.StaticDepth;

@@ -33,7 +33,9 @@ struct StrutAndTie {
   bool StrutHolds() const { return StrutStress < AllowedStress; }
 };
 
-// Width, load distance and static depth must be above 0. Throws Fault::Overflow for absurd sizes.
-StrutAndTie DesignStrutAndTie(const Corbel& corbel, const Materials& materials);
+// Width, load distance and static depth must be above 0. Throws Fault::Overflow for absurd sizes. Releases
+// of the corbel check turn the strut's angle into degrees with differently rounded factors.
+StrutAndTie DesignStrutAndTie(const Corbel& corbel, const Materials& materials,
+                              float degrees_per_radian = 57.29578f);
 
 }  // namespace dravok

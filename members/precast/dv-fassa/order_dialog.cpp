@@ -31,7 +31,7 @@ std::string AskProjectName(Console& console) {
 void ShowIntroduction(Console& console) {
   console.Clear();
   console.Lines({"<Dravok>", "            *  F A S S A D E N A U F H A E N G U N G  *"});
-  console.Rule("=", 43, 12);
+  console.Rule("=", 43);
   console.Lines({
       "           Aufgehangene Betonfertigteil - Fassadenplatten",
       "    Einzelne Platten oder untereinander verschiftete Fassadenbänder",

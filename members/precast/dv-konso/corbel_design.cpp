@@ -21,9 +21,14 @@ float StirrupLength(const Corbel& corbel, int diameter_mm) {
 }  // namespace
 
 CountedBars CountBars(float required_area) {
-  const float bar = BarArea(CountedBarDiameter);
+  const float diameter_cm = static_cast<float>(CountedBarDiameter) / 10;
+  const float bar = Pi * (diameter_cm * diameter_cm) / 4;
   const float count = std::floor(required_area / bar + 0.99f);
   return {count, count * bar};
+}
+
+StrutAndTie DesignTruss(const Corbel& corbel, const Materials& materials) {
+  return DesignStrutAndTie(corbel, materials, 57.2958f);
 }
 
 CorbelBending Biegebemessung(const Corbel& corbel, const Materials& materials, float half_column_width) {

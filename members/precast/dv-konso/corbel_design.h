@@ -40,6 +40,9 @@ struct CorbelShear {
   float StirrupLength = 0;  // cutting length with hooks; 0 without stirrups
 };
 
+// The corbel as strut and tie, with the strut's angle in degrees as this program rounds it.
+StrutAndTie DesignTruss(const Corbel& corbel, const Materials& materials);
+
 // Both throw Fault::Overflow for values too large to design with. The moment is taken at the column's axis.
 CorbelBending Biegebemessung(const Corbel& corbel, const Materials& materials, float half_column_width);
 CorbelShear Schubbemessung(const Corbel& corbel, const Materials& materials);

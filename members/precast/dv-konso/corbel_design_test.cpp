@@ -3,11 +3,15 @@
 #include <gmock/gmock.h>
 
 #include "platform/text_out.h"
+#include "rcdesign/strut_and_tie_report.h"
 
 namespace dravok::konso {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
 
 constexpr Materials B25Bst420{ConcreteGradeTable[1], 420};
 
@@ -26,6 +30,16 @@ TEST(Loops, CoverTheRequirementWithinTheirWindow) {
   EXPECT_THAT(Texts(BottomLoopProposals(0.1f)), ElementsAre("1φ 8", "1φ10", "1φ12", "2φ 6", "2φ 8"));
   EXPECT_THAT(Texts(TopLoopProposals(98.5f)), ElementsAre("8φ28"));
   EXPECT_TRUE(TopLoopProposals(98.6f).empty());
+  // 2 loops φ 14 are 4 · 3.14159 · 1.4² / 4 = 6.157516 cm², just short of 6.15752.
+  EXPECT_THAT(Texts(TopLoopProposals(6.1575f)), Contains("2φ14"));
+  EXPECT_THAT(Texts(TopLoopProposals(6.15752f)), Not(Contains("2φ14")));
+}
+
+TEST(CorbelDesign, GivesTheStrutAngleInDegreesAsRounded) {
+  // z = 0.85 · 128 = 108.8 cm; atan(108.8 / 69) · 57.2958 = 57.617511°, where 180 / π gives 57.617490°.
+  TextBuffer text;
+  WriteStrutAndTie(text, DesignTruss({100, 30, 69, 133}, B25Bst420));
+  EXPECT_THAT(text.Text(), HasSubstr("         ->  alpha      = 57.618\n"));
 }
 
 TEST(CorbelDesign, CountsAFurtherBarFromAHundredth) {

@@ -38,7 +38,7 @@ void OldShearEntry(Console& console, CorbelDesign& design) {
 
 void RunDesigns(Console& console, CorbelDesign& design) {
   console.Clear();
-  design.Truss = DesignStrutAndTie(design.Geometry, design.Position.Materials);
+  design.Truss = DesignTruss(design.Geometry, design.Position.Materials);
   WriteConditionBlock(console, design.Truss);
   if (design.Truss.IsCorbel()) {
     ShowTruss(console, design.Truss);

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "rcdesign/section.h"
-
 namespace dravok::konso {
 namespace {
 
@@ -22,7 +20,8 @@ std::vector<Loops> LoopProposals(float requirement, int most_loops, float surplu
 }  // namespace
 
 float Loops::Area() const {
-  return static_cast<float>(2 * Count) * BarArea(static_cast<float>(Diameter));
+  const float diameter_cm = static_cast<float>(Diameter) / 10;
+  return static_cast<float>(2 * Count) * Pi * (diameter_cm * diameter_cm) / 4;
 }
 
 std::vector<Loops> TopLoopProposals(float requirement) {

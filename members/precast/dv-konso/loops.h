@@ -5,6 +5,9 @@
 
 namespace dravok::konso {
 
+// As this program's design modules round it, for loops and counted bars alike.
+inline constexpr float Pi = 3.14159f;
+
 struct Loops {
   int Count = 0;
   int Diameter = 0;  // mm

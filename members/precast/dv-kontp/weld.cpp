@@ -25,14 +25,16 @@ Weld WeldIncreasedBy(const Connection& connection, int weld_increase) {
   weld.WeldArea = Pi * a * d * n / 10;
   // Each ring about its own centre; 0.049 is π/64.
   weld.WeldInertia = (std::pow(d / 10 + 2 * a, 4.0f) - std::pow(d / 10, 4.0f)) * 0.049f * n;
-  weld.WeldModulus = 2 * weld.WeldInertia / (LayOutBolts(connection).GroupHeight / 10);
+  // Over half the distance of the outer bolt rows, in cm.
+  const float edge_distance = LayOutBolts(connection).BoltEdgeDistance;
+  weld.WeldModulus = 2 * weld.WeldInertia / (connection.PlateHeight / 10 - 2 * edge_distance / 10);
 
   // The moment stays in kNm on purpose. The modulus leaves out the bolts' distance from the axis, and for
   // usual plates the two roughly cancel; converting the moment alone would give 100 times the stress.
   weld.WeldStress1 = ForcesOnPlate(connection).TotalMoment / weld.WeldModulus +
                      std::abs(connection.PlateNormalForce) / weld.WeldArea;
   weld.WeldStress2 = std::abs(connection.PlateShear) / weld.WeldArea;
-  weld.WeldStress3 = std::hypot(weld.WeldStress1, weld.WeldStress2);
+  weld.WeldStress3 = std::sqrt(weld.WeldStress1 * weld.WeldStress1 + weld.WeldStress2 * weld.WeldStress2);
   RequireFinite(weld.WeldArea, weld.WeldModulus, weld.WeldStress3);
   return weld;
 }
