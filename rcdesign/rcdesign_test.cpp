@@ -112,6 +112,22 @@ TEST(Shear, DesignsRangeTwoForEitherSign) {
   }
 }
 
+TEST(Shear, NamesTheSlabRangeOfB15) {
+  // 100 × 20 cm: z = 0.85 · 16 = 13.6 cm, so τ0 = Q / 136; the slab factor is 1 at 20 cm.
+  // DIN 1045, table 13, gives B15 the slab limits 0.25, 0.35 and 1.2 MN/m².
+  const Materials b15{ConcreteGradeTable[0], 420};
+  const std::pair<float, SlabRange> cases[] = {
+      {0.24f, SlabRange::Tau011a}, {0.26f, SlabRange::Tau011b}, {0.34f, SlabRange::Tau011b},
+      {0.36f, SlabRange::Tau02},   {1.19f, SlabRange::Tau02},   {1.21f, SlabRange::TooHigh},
+  };
+  for (const auto& [tau0, slab] : cases) {
+    const ShearResult result =
+        ShearEntry(ShearRelease::Rel0293, {.WebWidth = 100, .Depth = 20}, b15, 136 * tau0);
+    EXPECT_NEAR(result.ShearStress, tau0, 1e-5f);
+    EXPECT_EQ(result.Slab, slab) << tau0;
+  }
+}
+
 TEST(Shear, RangeThreeNeedsThirtyCentimetres) {
   const ShearResult thin = ShearEntry(ShearRelease::Rel0395, {.WebWidth = 20, .Depth = 25}, B25Bst420, 100);
   TextBuffer out;

@@ -6,7 +6,8 @@ namespace {
 
 using namespace typed;
 
-const std::string NoNotch = "n\r" + Confirm;
+// No notch is no question of correction.
+const std::string NoNotch = "n\r";
 const std::string NoPrecast = "n\r" + Confirm;
 
 // A parallel girder on hinges, with this load in place of its own weight.
@@ -69,7 +70,8 @@ TEST(DvBem1f, MarksPointsWithoutAShearDesign) {
   EXPECT_EQ(run.ExitStatus, 0) << run.Screen.Text();
   EXPECT_THAT(run.PrintedText(), AllOf(HasSubstr("Schubbereich 3 ist unzulässig !"),
                                        HasSubstr("  1.0   35.0    0.0   0  20  25  20  0.0 φ  6/ 20"),
-                                       HasSubstr("  2.0    0.0  -70.0   0  20  25  20     unzul.      0.")));
+                                       HasSubstr("  2.0    0.0  -70.0   0  20  25  20     unzul.      0."),
+                                       Not(HasSubstr("Kippsicherheitsnachweis"))));
   EXPECT_THAT(place.Read("dc2-zwp.1ft"), HasSubstr("\n 3 \n   0\n  20\n  25\n  20\n  0.0\n  0\n  0\n"));
 }
 

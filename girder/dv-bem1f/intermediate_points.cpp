@@ -27,7 +27,8 @@ void AddBars(PointDesign& point, const BendingResult& bending, float section_are
 
 PointStirrups StirrupsOf(const Stirrups& required, int diameter) {
   const float both_legs = 2 * BarArea(static_cast<float>(diameter));
-  const float spacing = 100 * both_legs / required.StirrupArea;
+  const float stirrups_per_metre = required.StirrupArea / both_legs;
+  const float spacing = 100 / stirrups_per_metre;
   return {required.StirrupArea, diameter, std::floor(std::min(spacing, required.MaxStirrupSpacing))};
 }
 

@@ -5,28 +5,31 @@
 namespace dravok::girder::bem1f {
 namespace {
 
+// Asked again from the start on a correction. Only the sizes of a notch are confirmed: any answer but yes
+// ends the page at once.
 std::optional<Notch> NotchPage(Console& console) {
-  console.Clear();
-  console.Use(Role::Title);
-  console.Line();
-  console.Underlined("Trägerenden");
-  console.Line();
-  console.Use(Role::Normal);
-  if (!IsYes(console.AskText("Liegen ausgeklinkte Trägerenden vor ? (j/n) "))) return std::nullopt;
-  Notch notch;
-  console.Line();
-  notch.Height = console.AskNumber("Höhe der Ausklinkung  [cm] = ");
-  console.Line();
-  notch.Length = console.AskNumber("Länge der Ausklinkung [cm] = ");
-  return notch;
+  while (true) {
+    console.Clear();
+    console.Use(Role::Title);
+    console.Line();
+    console.Underlined("Trägerenden");
+    console.Line();
+    console.Use(Role::Normal);
+    if (!IsYes(console.AskText("Liegen ausgeklinkte Trägerenden vor ? (j/n) "))) return std::nullopt;
+    Notch notch;
+    console.Line();
+    notch.Height = console.AskNumber("Höhe der Ausklinkung  [cm] = ");
+    console.Line();
+    notch.Length = console.AskNumber("Länge der Ausklinkung [cm] = ");
+    if (!WantsCorrection(console)) return notch;
+  }
 }
 
 }  // namespace
 
 std::optional<Notch> AskNotch(Console& console, const GirderJob& job) {
   while (true) {
-    std::optional<Notch> notch;
-    RepeatUntilConfirmed(console, [&] { notch = NotchPage(console); });
+    const std::optional<Notch> notch = NotchPage(console);
     if (!notch || NotchFits(job, *notch)) return notch;
     ShowInputError(console);
   }

@@ -16,6 +16,7 @@ void ShowSpan(Session& session, const SpanGeometry& span) {
   console.Line();
   console.Line("Auflagerlänge              [ m ]   {}", span.GirderBearingLength);
   WriteEffectiveSpan(console, span);
+  console.Line();
   WaitForKey(console);
 }
 
