@@ -1,5 +1,6 @@
 // The toolbox as DV-BEWST uses it.
 #include "platform/date.h"
+#include "tests/harness/terminal_run.h"
 #include "tests/harness/workplace.h"
 #include "toolbox/project_file_dialog.h"
 
@@ -82,6 +83,16 @@ TEST(ErrorReport, TellsOfFailedWritesAndPrinters) {
   const Outcome unsaved = no_job_file.Run("dv-bewst", ToPrintDialog + Repeat("\r", 5) + "j\r\r\r\r\r\re\r");
   EXPECT_THAT(unsaved.ScreenWith("drucken.1ft: kein Zugriff").Text(), HasSubstr("freie Textzeile"));
   EXPECT_EQ(unsaved.Pages().size(), 1);
+
+  // The sheet is saved, and found too large, while the next question waits; that stays in its place.
+  const Workplace full_disk;
+  full_disk.WriteScript("voll", "ulimit -f 1; exec " + QuotedProgramPath("dv-bewst"));
+  TerminalRun unsaved_sheet(full_disk, full_disk.Path("voll").string());
+  unsaved_sheet.Type(printed);
+  ASSERT_TRUE(unsaved_sheet.Shows("Datenträger voll"));
+  unsaved_sheet.Type("\r33");
+  ASSERT_TRUE(unsaved_sheet.Shows("= 33"));
+  EXPECT_EQ(unsaved_sheet.Screen().Row(5), "Breite (cm)           = 33");
 }
 
 TEST(Colours, AreSwitchedOnlyAboveModeSix) {
