@@ -3,6 +3,7 @@
 #include "tests/harness/terminal_run.h"
 #include "tests/harness/workplace.h"
 #include "toolbox/project_file_dialog.h"
+#include "toolbox/screen_mode_file.h"
 
 namespace dravok {
 namespace {
@@ -102,6 +103,25 @@ TEST(Colours, AreSwitchedOnlyAboveModeSix) {
     const Frame screen = place.Run("dv-bewst", "").Screen;
     EXPECT_EQ(screen.ColourAt(4, 24), title);
     EXPECT_EQ(screen.ColourAt(23, 6), prompt);
+  }
+}
+
+TEST(ScreenModeFile, ReadsBothNumberFormsAndTheDescriptionWhole) {
+  const std::string heading = "SCR-MODI.SYS :  GRAFIK-ANALYSE\n==============================\n";
+  const std::pair<std::string, std::string> records[] = {
+      {" 9 \n 0 \n16/4 Farben, EGA - VGA\n 640 \n 350 \n 10 \n 11 \n 12 \n 13 \n 14 \n",
+       "16/4 Farben, EGA - VGA"},
+      {"9\n7\n16/4 Farben, EGA - VGA\n640\n350\n10\n11\n12\n13\n14\n", "16/4 Farben, EGA - VGA"},
+      {"9\n0\n2 Farben,  CGA - EGA - VGA - MCGA\n640\n350\n10\n11\n12\n13\n14\n",
+       "2 Farben,  CGA - EGA - VGA - MCGA"},
+  };
+  for (const auto& [lines, description] : records) {
+    RecordReader in(heading + lines);
+    const ScreenModeRecord record = ReadScreenModeRecord(in);
+    EXPECT_EQ(std::tuple(record.ScreenMode, record.ScreenModeText, record.Resolution.Width,
+                         record.Resolution.Height, record.Colours),
+              std::tuple(9, description, 640, 350, ScreenColours{10, 11, 12, 13, 14}))
+        << lines;
   }
 }
 
