@@ -53,6 +53,16 @@ TEST(PrintJob, KeepsItsAnswersCommasIncluded) {
   EXPECT_EQ(dialog.Row(15), "     < Halle >");
 }
 
+TEST(PrintJob, CannotSteerThePrinterFromADamagedFile) {
+  const Workplace place;
+  place.WriteBytes("drucken.1ft", "j\r\n47\f11\r\nP\x1B@2\r\nHal\tle\r\n");
+  place.WriteBytes("briefkopf.txt", "B\x81ro\fA\r\n");
+  const Outcome run = place.Run("dv-bewst", ToPrintDialog + "\r\r\r\r\r");
+  EXPECT_THAT(run.Printed, AllOf(HasSubstr("\033GB\x81ro A  "), HasSubstr("\033W\00147 11\033W\0"s),
+                                 HasSubstr("\033W\001P @2\033W\0"s), HasSubstr("Hal le\033H")));
+  EXPECT_EQ(run.Pages().size(), 1);
+}
+
 TEST(ErrorReport, ComesOncePerFailingStepAndTheProgramGoesOn) {
   for (const auto& [file, reports] : {std::pair{"drucker.sys", 2}, {"SCR-MODI.SYS", 13}}) {
     const Workplace place;
