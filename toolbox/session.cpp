@@ -1,7 +1,5 @@
 #include "toolbox/session.h"
 
-#include <algorithm>
-
 #include "platform/date.h"
 #include "platform/files.h"
 #include "platform/text.h"
