@@ -3,6 +3,7 @@
 #include "tests/harness/terminal_run.h"
 #include "tests/harness/workplace.h"
 #include "toolbox/project_file_dialog.h"
+#include "toolbox/prompts.h"
 #include "toolbox/screen_mode_file.h"
 
 namespace dravok {
@@ -132,6 +133,13 @@ TEST(ScreenModeFile, ReadsBothNumberFormsAndTheDescriptionWhole) {
                          record.Resolution.Height, record.Colours),
               std::tuple(9, description, 640, 350, ScreenColours{10, 11, 12, 13, 14}))
         << lines;
+  }
+}
+
+TEST(InputDefault, OnlyAnEmptyAnswerKeepsTheValue) {
+  for (const auto& [answer, value] :
+       {std::pair{"", 6.0f}, {"0", 0.0f}, {"m", 0.0f}, {"2.5m", 2.5f}, {"-.5", -0.5f}}) {
+    EXPECT_EQ(InputDefault(answer, 6), value) << answer;
   }
 }
 
