@@ -203,7 +203,11 @@ Key Console::NextKey() {
 }
 
 bool Console::WaitForInput(int milliseconds) {
+  // A printout that cannot be saved is reported from here; the question it interrupts stays in place.
+  const int row = Screen_.Row();
+  const int column = Screen_.Column();
   BeforeWait_();
+  if (Screen_.Row() != row || Screen_.Column() != column) Screen_.Locate(row, column);
   while (true) {
     while (WindowIsTooSmall()) {
       terminal::Write("\x1B[0m\x1B[H\x1B[2JBitte das Fenster vergrößern:\r\nmindestens 80 x 24 Zeichen.");

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdlib>
@@ -65,7 +66,11 @@ void Printer::Flush() {
 
 void Printer::Put(std::string_view text) {
   Column_ += Width(text);
-  Deliver(ToCodePage(text), !Trim(text).empty());
+  // Only the codes steer the printer: a control character in a text, from a damaged file say, is a blank.
+  std::string printable(text);
+  std::replace_if(
+      printable.begin(), printable.end(), [](unsigned char c) { return c < ' ' || c == 0x7F; }, ' ');
+  Deliver(ToCodePage(printable), !Trim(printable).empty());
 }
 
 void Printer::EndLine() {

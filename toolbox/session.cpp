@@ -1,7 +1,5 @@
 #include "toolbox/session.h"
 
-#include <algorithm>
-
 #include "platform/date.h"
 #include "platform/files.h"
 #include "platform/text.h"
@@ -14,11 +12,7 @@ constexpr std::string_view LetterheadFile = "briefkopf.txt";
 
 LetterheadLines ReadLetterhead() {
   if (!FileExists(LetterheadFile)) return {};
-  std::string text = ReadTextFile(LetterheadFile);
-  // A tab or a form feed would tear the page header apart.
-  std::replace_if(
-      text.begin(), text.end(), [](unsigned char c) { return c < ' ' && c != '\n'; }, ' ');
-  std::vector<std::string> lines = Split(text, '\n');
+  std::vector<std::string> lines = Split(ReadTextFile(LetterheadFile), '\n');
   lines.resize(2);
   return {Left(lines[0], LetterheadWidth), Left(lines[1], LetterheadWidth)};
 }

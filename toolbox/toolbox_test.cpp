@@ -1,7 +1,10 @@
 // The toolbox as DV-BEWST uses it.
 #include "platform/date.h"
+#include "tests/harness/terminal_run.h"
 #include "tests/harness/workplace.h"
 #include "toolbox/project_file_dialog.h"
+#include "toolbox/prompts.h"
+#include "toolbox/screen_mode_file.h"
 
 namespace dravok {
 namespace {
@@ -51,6 +54,16 @@ TEST(PrintJob, KeepsItsAnswersCommasIncluded) {
   EXPECT_EQ(dialog.Row(15), "     < Halle >");
 }
 
+TEST(PrintJob, CannotSteerThePrinterFromADamagedFile) {
+  const Workplace place;
+  place.WriteBytes("drucken.1ft", "j\r\n47\f11\r\nP\x1B@2\r\nHal\tle\r\n");
+  place.WriteBytes("briefkopf.txt", "B\x81ro\fA\r\n");
+  const Outcome run = place.Run("dv-bewst", ToPrintDialog + "\r\r\r\r\r");
+  EXPECT_THAT(run.Printed, AllOf(HasSubstr("\033GB\x81ro A  "), HasSubstr("\033W\00147 11\033W\0"s),
+                                 HasSubstr("\033W\001P @2\033W\0"s), HasSubstr("Hal le\033H")));
+  EXPECT_EQ(run.Pages().size(), 1);
+}
+
 TEST(ErrorReport, ComesOncePerFailingStepAndTheProgramGoesOn) {
   for (const auto& [file, reports] : {std::pair{"drucker.sys", 2}, {"SCR-MODI.SYS", 13}}) {
     const Workplace place;
@@ -82,6 +95,16 @@ TEST(ErrorReport, TellsOfFailedWritesAndPrinters) {
   const Outcome unsaved = no_job_file.Run("dv-bewst", ToPrintDialog + Repeat("\r", 5) + "j\r\r\r\r\r\re\r");
   EXPECT_THAT(unsaved.ScreenWith("drucken.1ft: kein Zugriff").Text(), HasSubstr("freie Textzeile"));
   EXPECT_EQ(unsaved.Pages().size(), 1);
+
+  // The sheet is saved, and found too large, while the next question waits; that stays in its place.
+  const Workplace full_disk;
+  full_disk.WriteScript("voll", "ulimit -f 1; exec " + QuotedProgramPath("dv-bewst"));
+  TerminalRun unsaved_sheet(full_disk, full_disk.Path("voll").string());
+  unsaved_sheet.Type(printed);
+  ASSERT_TRUE(unsaved_sheet.Shows("Datenträger voll"));
+  unsaved_sheet.Type("\r33");
+  ASSERT_TRUE(unsaved_sheet.Shows("= 33"));
+  EXPECT_EQ(unsaved_sheet.Screen().Row(5), "Breite (cm)           = 33");
 }
 
 TEST(Colours, AreSwitchedOnlyAboveModeSix) {
@@ -91,6 +114,32 @@ TEST(Colours, AreSwitchedOnlyAboveModeSix) {
     const Frame screen = place.Run("dv-bewst", "").Screen;
     EXPECT_EQ(screen.ColourAt(4, 24), title);
     EXPECT_EQ(screen.ColourAt(23, 6), prompt);
+  }
+}
+
+TEST(ScreenModeFile, ReadsBothNumberFormsAndTheDescriptionWhole) {
+  const std::string heading = "SCR-MODI.SYS :  GRAFIK-ANALYSE\n==============================\n";
+  const std::pair<std::string, std::string> records[] = {
+      {" 9 \n 0 \n16/4 Farben, EGA - VGA\n 640 \n 350 \n 10 \n 11 \n 12 \n 13 \n 14 \n",
+       "16/4 Farben, EGA - VGA"},
+      {"9\n7\n16/4 Farben, EGA - VGA\n640\n350\n10\n11\n12\n13\n14\n", "16/4 Farben, EGA - VGA"},
+      {"9\n0\n2 Farben,  CGA - EGA - VGA - MCGA\n640\n350\n10\n11\n12\n13\n14\n",
+       "2 Farben,  CGA - EGA - VGA - MCGA"},
+  };
+  for (const auto& [lines, description] : records) {
+    RecordReader in(heading + lines);
+    const ScreenModeRecord record = ReadScreenModeRecord(in);
+    EXPECT_EQ(std::tuple(record.ScreenMode, record.ScreenModeText, record.Resolution.Width,
+                         record.Resolution.Height, record.Colours),
+              std::tuple(9, description, 640, 350, ScreenColours{10, 11, 12, 13, 14}))
+        << lines;
+  }
+}
+
+TEST(InputDefault, OnlyAnEmptyAnswerKeepsTheValue) {
+  for (const auto& [answer, value] :
+       {std::pair{"", 6.0f}, {"0", 0.0f}, {"m", 0.0f}, {"2.5m", 2.5f}, {"-.5", -0.5f}}) {
+    EXPECT_EQ(InputDefault(answer, 6), value) << answer;
   }
 }
 

@@ -44,13 +44,16 @@ bool IsValidFirstGroup(BarGroup group) {
 }
 
 std::optional<BarGroup> CompleteSecondGroup(BarGroup typed, BarGroup first, float requirement) {
-  if (!IsWhole(typed.Count) || (typed.Diameter != 0 && !IsListedDiameter(typed.Diameter)))
-    return std::nullopt;
-  if (0.99f * requirement <= first.Area()) return typed.Count >= 0 ? std::optional(typed) : std::nullopt;
+  if (!IsWhole(typed.Count)) return std::nullopt;
+  const bool is_bar = typed.Diameter == 0 || IsListedDiameter(typed.Diameter);
+  if (0.99f * requirement <= first.Area()) {
+    return typed.Count >= 0 && is_bar ? std::optional(typed) : std::nullopt;
+  }
 
+  // A count is given the thinnest bar that covers the rest, whatever diameter was typed with it.
   const float rest = requirement - first.Area();
   if (typed.Count > 0) return ThinnestBars(typed.Count, rest);
-  if (typed.Diameter > 0) return BarGroup{EvenCount(rest, typed.Diameter), typed.Diameter};
+  if (typed.Diameter > 0 && is_bar) return BarGroup{EvenCount(rest, typed.Diameter), typed.Diameter};
   return std::nullopt;
 }
 

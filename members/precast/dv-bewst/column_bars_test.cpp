@@ -33,6 +33,8 @@ TEST(ColumnBars, SecondGroupCoversTheRest) {
       {"too few bars", 30, {2, 0}, {}},
       {"5 cm² are 4.4 bars of 12 mm", 17.57f, {0, 12}, {{6, 12}}},
       {"no such diameter", 17.57f, {0, 13}, {}},
+      {"a count takes the bar it needs", 17.57f, {4, 13}, {{4, 14}}},
+      {"no such bar as an extra", 12, {2, 13}, {}},
   };
   for (const auto& [name, requirement, typed, expected] : cases) {
     const std::optional<BarGroup> group = CompleteSecondGroup(typed, first, requirement);
