@@ -107,11 +107,13 @@ TEST_F(T2Modul1, FreesWhatACorrectedRowNamedBefore) {
 TEST_F(T2Modul1, CountsLoadsThatACorrectionAdds) {
   Place.Write("BALKEN--.BEL", "0\n0\n0\n0\n");
   const std::string beyond_the_table = "1\r\r10\r\r";
-  Correct("7\r8\r9\r10",
-          "2\r0,5,0\r\r1\r6\r\r1-2\r7,7,0,0\r8,8,0,0\r\r" + beyond_the_table + "1\r3,0,.01,0\r\r");
+  // A node's first value must be a number: the row is asked again.
+  const std::string displacement = "1\r3,x,.02,0\r3,0,.01,0\r\r";
+  Correct("7\r8\r9\r10", "2\r0,5,0\r\r1\r6\r\r1-2\r7,7,0,0\r8,8,0,0\r\r" + beyond_the_table + displacement);
   EXPECT_TRUE(Run.Saw("handene System vergrössern !"));
   EXPECT_THAT((std::array{Loads.NQ, Loads.NGL, Loads.NP, Loads.NZ}), ElementsAre(1, 1, 2, 1));
   EXPECT_EQ(Loads.HingeLoads[0][5], 6);
+  EXPECT_THAT(Loads.PrescribedDisplacement[2], ElementsAre(0, 0.01, 0));
 }
 
 TEST_F(T2Modul1, KeepsTheTypedSystemWhenAListLeadsToTheCorrectionMenu) {
