@@ -73,13 +73,14 @@ template std::array<double, 3> InputRow<3>(Console&);
 template std::array<double, 4> InputRow<4>(Console&);
 
 NumberedRow InputNumberedRow(Console& console, int count, std::string_view indent) {
-  std::array<double, 4> row{};
+  NumberedRow row{};
   AskUntilValid(console, [&] {
     console.Write(indent);
-    row = InputRow<4>(console);
-    return IsRowNumber(row[0], count);
+    const auto [number, first, second, third] = console.Ask<double, double, std::string, std::string>(" ");
+    row = {TruncateToInt(number), {first, LeadingNumber<double>(second), LeadingNumber<double>(third)}};
+    return IsRowNumber(number, count);
   });
-  return {TruncateToInt(row[0]), {row[1], row[2], row[3]}};
+  return row;
 }
 
 std::array<int, 2> InputEndNodes(Console& console, int row, int node_count) {

@@ -32,7 +32,8 @@ struct NumberedRow {
   std::array<double, 3> Values;
 };
 
-// A row that begins with the number of a node or member, of which there are `count`.
+// A row that begins with the number of a node or member, of which there are `count`. That and the first
+// value must be numbers; a later value that is none counts as 0.
 NumberedRow InputNumberedRow(Console& console, int count, std::string_view indent = "");
 
 // The row's number, then two of the `node_count` nodes.

@@ -1,6 +1,7 @@
 #include "frame/t2modul1/hinge_input.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "frame/t2modul1/listings.h"
@@ -9,6 +10,11 @@ namespace dravok::t2modul1 {
 namespace {
 
 constexpr std::string_view HingeRowHeading = " Stab Y   Z   X";
+
+// Typed as 1 = held, 0 = free, and kept as |typed − 1|, of which 1 releases: so 2 releases too.
+bool IsReleased(double typed) {
+  return std::abs(typed - 1) == 1;
+}
 
 TextLines CountHeading(const FrameSystem& system) {
   return {CountLine(HingeCountLabel, system.NG()), LongRule};
@@ -27,8 +33,8 @@ void AskHinge(Console& console, FrameSystem& system, int row, Form form) {
   if (system.HasMember(former) && std::ranges::count(system.HingeMembers, former) == 0) {
     system.Members[former - 1].Releases = {};
   }
-  system.Members[member - 1].Releases = {start[0] == 0, start[1] == 0, start[2] == 0,
-                                         end[0] == 0,   end[1] == 0,   end[2] == 0};
+  system.Members[member - 1].Releases = {IsReleased(start[0]), IsReleased(start[1]), IsReleased(start[2]),
+                                         IsReleased(end[0]),   IsReleased(end[1]),   IsReleased(end[2])};
 }
 
 void AskAllHinges(Console& console, FrameSystem& system) {

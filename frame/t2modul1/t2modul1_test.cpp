@@ -35,7 +35,7 @@ TEST_F(T2Modul1, TakesEveryTableInItsFirstInput) {
   const std::string nodes = "0\r2.5\r100001\r4\r1\r0\r3\r6\r9\r\r";
   const std::string members = "3\r\r1,2\r2,5\r\r2,3\r4,3\r\r";
   const std::string supports = "3\r4\rt3\r9\r\r1\rT5\r2\r\r1,,1\r\r";
-  const std::string hinges = "1\r2,1,1,0\r1,0,1\r\r";
+  const std::string hinges = "1\r2,1,1,0\r1,2,1\r\r";
   const std::string sections = "-5\r3E7\r1,4\r\r1,3\r.2\r.004\r\r2\r.3\r.005\r\r";
   const std::string loads = "\r1\r3,10,0,-2\r\r1\r7\r8\r\r1\r1-2\r1,2,3,4\r\r2\r4,1,1,1\r4,0,.01,0\r\r";
   Enter(Start + "\r" + Header + nodes + members + supports + hinges + sections + loads);
@@ -107,11 +107,13 @@ TEST_F(T2Modul1, FreesWhatACorrectedRowNamedBefore) {
 TEST_F(T2Modul1, CountsLoadsThatACorrectionAdds) {
   Place.Write("BALKEN--.BEL", "0\n0\n0\n0\n");
   const std::string beyond_the_table = "1\r\r10\r\r";
-  Correct("7\r8\r9\r10",
-          "2\r0,5,0\r\r1\r6\r\r1-2\r7,7,0,0\r8,8,0,0\r\r" + beyond_the_table + "1\r3,0,.01,0\r\r");
+  // A node's first value must be a number: the row is asked again.
+  const std::string displacement = "1\r3,x,.02,0\r3,0,.01,0\r\r";
+  Correct("7\r8\r9\r10", "2\r0,5,0\r\r1\r6\r\r1-2\r7,7,0,0\r8,8,0,0\r\r" + beyond_the_table + displacement);
   EXPECT_TRUE(Run.Saw("handene System vergrössern !"));
   EXPECT_THAT((std::array{Loads.NQ, Loads.NGL, Loads.NP, Loads.NZ}), ElementsAre(1, 1, 2, 1));
   EXPECT_EQ(Loads.HingeLoads[0][5], 6);
+  EXPECT_THAT(Loads.PrescribedDisplacement[2], ElementsAre(0, 0.01, 0));
 }
 
 TEST_F(T2Modul1, KeepsTheTypedSystemWhenAListLeadsToTheCorrectionMenu) {
