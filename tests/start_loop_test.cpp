@@ -53,15 +53,27 @@ constexpr int Rounds = 20;  // 200 outlast the time limit of a run on a busy mac
 constexpr int Rounds = 200;
 #endif
 
+// Notes the process that runs it and how many processes the suite has: it runs in a session of its own,
+// whose leader is the start program.
+constexpr std::string_view NoteProcesses =
+    "read -r own </proc/$$/stat; set -- $own; pending=$6; count=0\n"
+    "while set -- $pending; [ $# -gt 0 ]; do\n"
+    "  process=$1; shift; pending=\"$*\"; children=\n"
+    "  { read -r children </proc/$process/task/$process/children; } 2>/dev/null\n"
+    "  count=$((count + 1)); pending=\"$pending $children\"\n"
+    "done\n"
+    "echo \"$PPID $count\" >>eltern";
+
 TEST(StartLoop, TheSameProcessRunsEveryChoice) {
   for (const std::string& road : {ChooseFirst, ToTheInnerMenu + ChooseFirst}) {
     const Workplace place;
-    place.WriteScript("wer", "echo $PPID >>eltern");
+    place.WriteScript("wer", NoteProcesses);
     WriteMenu(place, "./wer");
     EXPECT_EQ(place.Run("dv-start", ChooseFirst + Repeat(road, Rounds) + "e").ExitStatus, 0);
-    const std::vector<std::string> parents = Split(place.Read("eltern"), '\n');
-    ASSERT_EQ(parents.size(), Rounds + 1);
-    EXPECT_THAT(parents, testing::Each(parents.front()));
+    const std::vector<std::string> notes = Split(place.Read("eltern"), '\n');
+    ASSERT_EQ(notes.size(), Rounds + 1);
+    EXPECT_THAT(notes.front(), EndsWith(" 2"));
+    EXPECT_THAT(notes, testing::Each(notes.front()));
   }
 }
 

@@ -101,6 +101,15 @@ TEST_F(DvMenu, EndeLeavesAnEmptyScreen) {
   }
 }
 
+TEST_F(DvMenu, TheHelpLineHoldsSeventyFiveCharacters) {
+  const std::string long_help = Repeat("ü", 70) + "12345" + "cut";
+  Place.Write("DV-MENU.DAT", "MENU = 1\n" + Repeat("-\n", 11) + long_help + "\nkurz\n");
+  const Frame title = Run("").Screen;
+  EXPECT_EQ(title.Row(23), "    " + Repeat("ü", 70) + "12345");
+  EXPECT_EQ(title.Row(24), "");
+  EXPECT_EQ(Run(DownKey).Screen.Row(23), "    kurz");
+}
+
 TEST_F(DvMenu, ARefusalStaysUntilTheCursorMoves) {
   const Frame refused = Run("\r" + UpKey).Screen;
   EXPECT_EQ(refused.Row(23), "    " + NothingChosen);

@@ -17,6 +17,7 @@ void ShowScreenModeFile(Machine& machine) {
   console.SetColour(ItemColour);
   console.Lines({"   Vorhandene Grafikeinstellung :", "   ------------------------------", ""});
   RunCommand(machine, "type scr-modi.sys");
+  console.Line();
   // The colour numbers at the end of the listing make way for the questions.
   for (int row = 11; row <= 16; ++row) BlankAt(console, row, 1, 24);
   console.SetColour(ItemColour);
