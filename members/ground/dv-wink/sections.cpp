@@ -12,8 +12,11 @@ float SteelOffset(float thickness, const WallShape& shape) {
   return thickness / 2 - shape.C;
 }
 
-ground::RequiredSteel SteelWithAxialForce(float moment_about_steel, float axial_force, float thickness,
+// The axial force acts at the section's middle. As for any section, the moment is taken about the steel
+// on the side in tension, so that tension relieves it and compression adds to it.
+ground::RequiredSteel SteelWithAxialForce(float moment, float axial_force, float thickness,
                                           const Wall& wall) {
+  const float moment_about_steel = std::abs(moment) - axial_force * SteelOffset(thickness, wall.Shape);
   ground::RequiredSteel steel =
       ground::WallBendingDesign(moment_about_steel, thickness - wall.Shape.C, wall.Materials);
   steel.Area += 17.5f * axial_force / wall.Materials.BetaS;
@@ -37,7 +40,7 @@ SectionResult DesignStem(const Wall& wall, const WallForces& forces) {
   const float m = forces.SurchargeOnStem.Horizontal * hw / 2 + forces.SoilOnStem.Horizontal * hw / 3 +
                   top.Horizontal * hw + top.Moment;
   const float n = -(forces.Stem.Vertical + top.Vertical);
-  return {m, n, SteelWithAxialForce(std::abs(m) - n * SteelOffset(shape.B2, shape), n, shape.B2, wall)};
+  return {m, n, SteelWithAxialForce(m, n, shape.B2, wall)};
 }
 
 SectionResult DesignToe(const Wall& wall, const WallForces& forces, const BaseCheck& base) {
@@ -58,7 +61,7 @@ SectionResult DesignHeel(const Wall& wall, const WallForces& forces, const BaseC
   if (!base.Stress) return {.N = n, .Steel = {ground::CannotBeDesigned}};
   const float m = base.Stress->FarCantileverMoment(shape.B1 + shape.B2) -
                   DownwardMoment(shape.B3, forces.SoilOverHeel + forces.SurchargeOverHeel, shape);
-  return {m, n, SteelWithAxialForce(m + n * SteelOffset(shape.H1, shape), n, shape.H1, wall)};
+  return {m, n, SteelWithAxialForce(m, n, shape.H1, wall)};
 }
 
 }  // namespace dravok::wink

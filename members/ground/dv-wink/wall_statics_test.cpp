@@ -25,6 +25,18 @@ TEST(WallStatics, CompressionRelievesTheStemOnceAndNotBelowZero) {
   }
 }
 
+TEST(WallStatics, TheHeelsTensionRelievesTheSteelOnTheSideInTension) {
+  // A heavy line load on the stem presses the heel up: in load case 4 the joint gapes, with 548.0 kN/m² at
+  // the toe's edge and c' = 0.990 m, so R = (2.970 − 1)² × 363.5 / 6 = 235.13 and M = 235.13 − 176.8 kNm/m
+  // (tension below). N = 38.88 kN/m leaves 52.50 kNm/m about the lower steel, and as = 5.458 + 1.361.
+  Wall wall = WallOf(0.7f, 2);
+  wall.Loads.Permanent.Vertical = 600;
+  const SectionResult heel = CalculateWall(wall).Heel;
+  EXPECT_NEAR(heel.M, 58.33, 0.01);
+  EXPECT_NEAR(heel.N, 38.884, 0.001);
+  EXPECT_NEAR(heel.Steel.Area, 6.82, 0.01);
+}
+
 TEST(WallStatics, ACrushedStemIsNotShownAsNeedingNoSteel) {
   Wall wall = WallOf(0.7f, 2);
   wall.Loads.Permanent.Vertical = 40000;

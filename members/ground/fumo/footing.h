@@ -19,6 +19,8 @@ struct Dimensions {
   float By = 0;
   float D = 0;  // thickness
 
+  float Area() const { return LX * LY; }  // m²
+
   bool IsValidInX() const { return Bx > 0 && AX > 0 && AX < LX; }
   bool IsValidInY() const { return By > 0 && D > 0 && LY > 0; }
 };

@@ -2,6 +2,7 @@
 
 #include "members/ground/base-slab/slab_report.h"
 #include "members/ground/fumo/page_parts.h"
+#include "members/ground/fumo/soil_pressure.h"
 #include "toolbox/prompts.h"
 
 namespace dravok::fumo {
@@ -42,7 +43,7 @@ void StartDimensionPage(Console& console, const Work& work, std::string_view dir
     const Dimensions& size = work.ProposedSize;
     console.Line();
     console.Line("Vorschlag :  LX = ###.## m,   AX = ###.## m,   LY = ###.## m,   A = ###.## m^2", size.LX,
-                 size.AX, size.LY, size.LX * size.LY);
+                 size.AX, size.LY, size.Area());
     console.Rule("_", 78);
     console.Line();
   }
@@ -85,7 +86,7 @@ bool YPage(Console& console, Work& work) {
   Dimensions& offered = work.Record.Input.Size;
   Dimensions& size = work.Size;
   StartDimensionPage(console, work, "Y");
-  size.LY = AskLength(console, work, offered.LY, size.LX / work.Record.ProposalFactor);
+  size.LY = AskLength(console, work, offered.LY, ProposedBreadth(size.LX, work.Record.ProposalFactor));
   size.By = AskDimension(console, "Stützenbreite                    [ m ]     : ", offered.By);
   console.Line();
   size.D = AskDimension(console, "Fundamentdicke                   [ m ]     : ", offered.D);
@@ -116,8 +117,7 @@ void LoadPage(Console& console, Work& work) {
   console.Underlined("Eingabe der Belastung  [ kN, kNm ]");
   console.Lines({"", "Lastfall               N                   H                   M"});
   console.Rule("-", 70);
-  if (work.SocketDesignCount > 0)
-    ShowSocketWeight(console, SocketWeightOf(work.Socket, work.Size.LX * work.Size.LY));
+  if (work.SocketDesignCount > 0) ShowSocketWeight(console, SocketWeightOf(work.Socket, work.Size.Area()));
 
   LoadCases& loads = work.Record.Input.Loads;
   AskLoadRow(console, 7, PermanentLabel, loads.Permanent);

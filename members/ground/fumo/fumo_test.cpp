@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "tests/harness/workplace.h"
 
 namespace dravok {
@@ -119,6 +121,22 @@ TEST(Fumo, AMissingSettingsFileDoesNotCostTheLastFooting) {
     EXPECT_EQ(run.ExitStatus, 0);
     EXPECT_EQ(place.ReadBytes("FUMO.DAT"), before);
   }
+}
+
+TEST(Fumo, AnEndThatCannotWriteItsFileKeepsTheMenuOnceForASave) {
+  const Workplace place;
+  place.Block("FUMO.DAT");
+  std::filesystem::create_directory(place.Path("PROJ1"));
+  const std::string error_box = "\r";
+  const std::string save = "9\rC:\\PROJ1\rPOSF1\r\r";
+  const Outcome run = place.Run("fumo", error_box + "0\r" + error_box + save + "0\r" + error_box + "0\r");
+
+  EXPECT_EQ(run.ExitStatus, 0);
+  EXPECT_TRUE(place.Has("PROJ1/POSF1.FUM"));
+  // At the start, and at each end that is not the second in a row.
+  const auto boxes = std::ranges::count_if(
+      run.Screens, [&](const Frame& screen) { return screen.Text().find(ErrorBox) != std::string::npos; });
+  EXPECT_EQ(boxes, 3);
 }
 
 TEST(Fumo, PrintsEvenWithoutTheLastPrintJob) {

@@ -69,19 +69,25 @@ void RunItem(Session& session, Work& work, MenuItem item) {
   }
 }
 
-// Every failure gives up the work at hand and leads over the error box to the main menu.
+// Every failure gives up the work at hand and leads over the error box to the main menu. So does an
+// end whose FUMO.DAT cannot be written, so that the footing can still be saved as a project; a second
+// end right after that leaves without writing.
 void FumoMain(Machine& machine) {
   Session session(machine);
   session.OnError(ThrowError);
   Work work;
   Failure failure = StartUp(session, work);
-  for (bool ended = false; !ended;) {
+  bool end_failed = false;
+  while (true) {
+    std::optional<MenuItem> item;
     failure = FailureOf([&] {
       if (failure) FumoErrorHandler(session.Screen, work.Record, *failure);
-      const MenuItem item = FumoMainMenu(session.Screen, work.Record);
-      RunItem(session, work, item);
-      ended = item == MenuItem::End;
+      item = FumoMainMenu(session.Screen, work.Record);
+      if (item != MenuItem::End || !end_failed) RunItem(session, work, *item);
     });
+    const bool ends = item == MenuItem::End;
+    if (ends && !failure) return;
+    end_failed = ends;
   }
 }
 

@@ -73,6 +73,10 @@ std::variant<SoilResult, Imbalance> CheckSoil(const Footing& footing) {
   return BalancedResult(footing, eccentricity);
 }
 
+float ProposedBreadth(float length, float factor) {
+  return length / factor;
+}
+
 std::optional<Dimensions> ProposeSize(Footing footing, float factor) {
   Dimensions& size = footing.Size;
   const float axis_share = size.AX / size.LX;
@@ -80,7 +84,7 @@ std::optional<Dimensions> ProposeSize(Footing footing, float factor) {
     // Adding up 0.05 would drift away from the round lengths.
     size.LX =
         (FirstProposedLength * ProposalStepsPerMetre + static_cast<float>(step)) / ProposalStepsPerMetre;
-    size.LY = size.LX / factor;
+    size.LY = ProposedBreadth(size.LX, factor);
     size.AX = axis_share * size.LX;
     if (MeetsEveryLimit(footing)) return size;
   }

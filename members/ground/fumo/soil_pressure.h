@@ -45,6 +45,9 @@ std::variant<SoilResult, Imbalance> CheckSoil(const Footing& footing);
 
 inline constexpr float FirstProposedLength = 1;  // m
 
+// The breadth LY that goes with a proposed length LX.
+float ProposedBreadth(float length, float factor);
+
 // The smallest footing, in steps of 5 cm up to 50 m, that meets every limit and has LX / LY = `factor`.
 // AX / LX, the column and the thickness are those of the footing given.
 std::optional<Dimensions> ProposeSize(Footing footing, float factor);
