@@ -7,6 +7,7 @@
 #include <random>
 
 #include "platform/date.h"
+#include "platform/files.h"
 #include "platform/programs.h"
 #include "tests/jobs/job.h"
 
@@ -90,9 +91,10 @@ void ExpectUnharmed(const Workplace& place, const Outcome& run) {
   EXPECT_THAT(run.ExitStatus, testing::AnyOf(0, ExitInputEnded)) << run.Screen.Text();
   for (const Frame& frame : run.Screens) ASSERT_FALSE(HasNonNumber(frame.Text())) << frame.Text();
   EXPECT_FALSE(HasNonNumber(run.Printed)) << run.PrintedText();
-  for (const auto& entry : std::filesystem::directory_iterator(place.Path())) {
+  // The sheets' PDF too, whose drawing the printer's bytes do not show.
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(place.Path())) {
     if (entry.is_regular_file()) {
-      EXPECT_FALSE(HasNonNumber(place.ReadBytes(entry.path().filename().string()))) << entry;
+      EXPECT_FALSE(HasNonNumber(ReadBytes(entry.path().string()))) << entry;
     }
   }
   EXPECT_FALSE(place.HasStrayFiles());
