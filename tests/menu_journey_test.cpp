@@ -107,5 +107,22 @@ TEST(Journey, EveryListedGuideOpens) {
   EXPECT_TRUE(run.Saw("Programmsystem SKALUN"));
 }
 
+// The viewer never shows a guide's first line, cuts every line at 79 characters and takes 555 lines.
+TEST(Journey, EveryListedGuideIsShippedToBeReadWhole) {
+  const Workplace place;
+  std::vector<std::string> guides{"text-a.doc",   "textfumo.doc", "text-1ft.doc",
+                                  "text-kon.doc", "text-kpl.doc", "text-fas.doc",
+                                  "text-1.doc",   "textwink.doc", "text-tr.doc"};
+  for (int part = 1; part <= 6; ++part) guides.push_back("textt2-" + std::to_string(part) + ".doc");
+  for (const std::string& guide : guides) {
+    SCOPED_TRACE(guide);
+    ASSERT_TRUE(place.Has(guide));
+    const std::vector<std::string> lines = Split(place.Read(guide), '\n');
+    EXPECT_EQ(lines.front(), "");
+    EXPECT_LE(lines.size(), 555);
+    for (const std::string& line : lines) EXPECT_LE(Decode(line).size(), 79) << line;
+  }
+}
+
 }  // namespace
 }  // namespace dravok
