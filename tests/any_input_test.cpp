@@ -3,8 +3,11 @@
 #include <array>
 #include <cctype>
 #include <cstdlib>
+#include <ctime>
 #include <random>
 
+#include "platform/date.h"
+#include "platform/files.h"
 #include "platform/programs.h"
 #include "tests/jobs/job.h"
 
@@ -88,9 +91,10 @@ void ExpectUnharmed(const Workplace& place, const Outcome& run) {
   EXPECT_THAT(run.ExitStatus, testing::AnyOf(0, ExitInputEnded)) << run.Screen.Text();
   for (const Frame& frame : run.Screens) ASSERT_FALSE(HasNonNumber(frame.Text())) << frame.Text();
   EXPECT_FALSE(HasNonNumber(run.Printed)) << run.PrintedText();
-  for (const auto& entry : std::filesystem::directory_iterator(place.Path())) {
+  // The sheets' PDF too, whose drawing the printer's bytes do not show.
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(place.Path())) {
     if (entry.is_regular_file()) {
-      EXPECT_FALSE(HasNonNumber(place.ReadBytes(entry.path().filename().string()))) << entry;
+      EXPECT_FALSE(HasNonNumber(ReadBytes(entry.path().string()))) << entry;
     }
   }
   EXPECT_FALSE(place.HasStrayFiles());
@@ -139,6 +143,40 @@ TEST_P(EveryJob, SurvivesDamagedFiles) {
       round == 0 ? place.Remove(file) : place.WriteBytes(file, damaged);
       // The job's keys come a second time, in case reports have taken the first.
       ExpectUnharmed(place, place.Run(job.Program, job.Keys + Repeat("\r", 30) + job.Keys));
+    }
+  }
+}
+
+Date HostDate() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return {local.tm_mday, local.tm_mon + 1, local.tm_year + 1900};
+}
+
+// Every program reads the date typed today, if one was, from a file that the platform keeps.
+TEST(TypedDate, ADamagedFileLeavesTheTypedOrTheHostsDate) {
+  const Job job = ColumnJobs().front();
+  const Date today = HostDate();
+  const Date typed{1, 2, 2000};
+  std::string good;
+  for (const int value : {today.Day, today.Month, today.Year, typed.Day, typed.Month, typed.Year}) {
+    good += " " + std::to_string(value) + " \n";
+  }
+  Dice dice;
+  const size_t rounds = std::max<size_t>(Setting("DRAVOK_RANDOM_KEYS", 0) / 10000, 8);
+  for (size_t round = 0; round <= rounds && !HasFailure(); ++round) {
+    const Workplace place;
+    const std::string damaged = round == 0 ? PrinterBytes(good) : Damaged(PrinterBytes(good), dice);
+    SCOPED_TRACE("datum.sys as " + testing::PrintToString(damaged));
+    place.WriteBytes("datum.sys", damaged);
+    const Outcome run = place.Run(job.Program, job.Keys);
+    ExpectUnharmed(place, run);
+    const std::string printed = run.PrintedText();
+    if (round == 0) {
+      EXPECT_THAT(printed, HasSubstr(DateText(typed)));
+    } else {
+      EXPECT_THAT(printed, testing::AnyOf(HasSubstr(DateText(typed)), HasSubstr(DateText(today))));
     }
   }
 }
