@@ -30,7 +30,6 @@ class TerminalRun {
   // The exit status, or 128 and the number of the signal.
   int Finish();
 
-  int ProcessId() const { return Child_; }
   bool SettingsAreAsFound() const { return Settings() == FoundSettings_; }
 
  private:
