@@ -66,7 +66,8 @@ LateralStability CheckLateralStability(const GirderJob& job) {
   result.TorsionalInertia = width * width * width * job.Weight.MeanDepth / 300;
   const float stiffness =
       std::sqrt(concrete.Modulus * result.LateralInertia * concrete.ShearModulus * result.TorsionalInertia);
-  result.TiltingLoad = 30.3f * stiffness / (l * l * l);
+  // 30.3 · √(Eb · IY · G · IT) / l³ in kN/m, evaluated as 15.15 · √(…) / l², doubled, over l.
+  result.TiltingLoad = 15.15f * stiffness / (l * l) * 2 / l;
   result.PresentLoad = (job.Forces.A.Shear + job.Forces.B.Shear) / l;
   if (result.PresentLoad > 0) result.Safety = result.TiltingLoad / result.PresentLoad;
   RequireFinite(result.TiltingLoad, result.PresentLoad, result.Safety.value_or(0));
