@@ -129,7 +129,9 @@ FrameSystemFile ReadSystemFile(const std::string& stem) {
   system.Nodes.resize(ReadNumberIn(in, 1, LargestCount));
   for (Node& node : system.Nodes) in.Read(node.Y, node.Z);
   system.Members.resize(ReadNumberIn(in, 1, LargestCount));
-  for (Member& member : system.Members) in.Read(member.Nodes[0], member.Nodes[1]);
+  for (Member& member : system.Members) {
+    for (int& node : member.Nodes) node = ReadNumberIn(in, 1, system.N());
+  }
   ReadSupports(in, system);
   ReadHinges(in, system);
   in.Read(system.E);

@@ -28,8 +28,16 @@ void AskListedRows(Console& console, const TableCorrection& table, ListFlags& ma
   ask_list();
 }
 
-void AskMarkedRows(Console& console, const TableCorrection& table, const ListFlags& marked) {
+enum class Marked { ByTheUser, AsUnfinished };
+
+void AskMarkedRows(Console& console, const TableCorrection& table, const ListFlags& marked,
+                   Marked by = Marked::ByTheUser) {
   WriteLines(console, table.InputHeading());
+  if (by == Marked::AsUnfinished) {
+    const int first_row = console.Row();
+    FrameWrongInput(console);
+    console.Locate(first_row);
+  }
   for (const int row : marked) {
     if (row > 0) table.AskRow(row);
   }
@@ -108,8 +116,11 @@ void CorrectTable(Console& console, const TableCorrection& table) {
   ListFlags marked;
   while (true) {
     AskListedRows(console, table, marked);
-    if (marked.empty()) return;
-    if (const int largest = *marked.rbegin(); largest > table.RowCount()) {
+    if (marked.empty()) {
+      marked = table.UnfinishedRows();
+      if (marked.empty()) return;
+      AskMarkedRows(console, table, marked, Marked::AsUnfinished);
+    } else if (const int largest = *marked.rbegin(); largest > table.RowCount()) {
       const Excess excess = table.OnExcess(largest);
       if (excess == Excess::TableLeft) return;
       // New rows stay marked, so that they are asked for even after an empty list.

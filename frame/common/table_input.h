@@ -5,6 +5,7 @@
 #include <functional>
 #include <string_view>
 
+#include "frame/common/number_list.h"
 #include "frame/common/table.h"
 #include "platform/console.h"
 
@@ -54,6 +55,8 @@ struct TableCorrection {
   std::function<TextLines()> InputHeading = [] { return TextLines(); };
   std::function<void(int row)> AskRow;
   std::function<void()> AfterRows = [] {};
+  // Rows that cannot stay as they are: when the list ends, they are refused and asked for.
+  std::function<ListFlags()> UnfinishedRows = [] { return ListFlags(); };
 };
 
 // Shows the table and asks for the rows named, until none is named.

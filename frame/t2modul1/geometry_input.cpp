@@ -44,6 +44,17 @@ void AskMember(Console& console, FrameSystem& system, int number) {
   system.Members[number - 1].Nodes = InputEndNodes(console, number, system.N());
 }
 
+// Rows added by an enlargement and never named, or consecutive numbering past the last node: such a member
+// could neither be analysed nor read back from its file.
+ListFlags MembersWithoutTheirNodes(const FrameSystem& system) {
+  ListFlags rows;
+  for (int number = 1; number <= system.NS(); ++number) {
+    const auto [start, end] = system.Members[number - 1].Nodes;
+    if (!system.HasNode(start) || !system.HasNode(end)) rows.insert(number);
+  }
+  return rows;
+}
+
 void AskAllMembers(Console& console, FrameSystem& system) {
   system.Members.resize(AskRowCount(console, MemberCountLabel));
   console.Line(ShortRule);
@@ -100,7 +111,8 @@ void InputMembers(GroupRun& run) {
                             .RowCount = [&] { return system.NS(); },
                             .OnExcess = enlarge,
                             .InputHeading = [] { return MemberInputHeading; },
-                            .AskRow = [&](int number) { AskMember(run.Screen, system, number); }});
+                            .AskRow = [&](int number) { AskMember(run.Screen, system, number); },
+                            .UnfinishedRows = [&] { return MembersWithoutTheirNodes(system); }});
 }
 
 }  // namespace dravok::t2modul1

@@ -141,6 +141,36 @@ TEST_F(T2Modul1, OffersAgainAfterAFileFails) {
   EXPECT_EQ(Place.Read("SCR-MODI.SYS"), settings);
 }
 
+TEST_F(T2Modul1, RefusesASystemFileWhoseMemberEndsAtNoNode) {
+  // BALKEN, whose second member runs from node 2 to node 3, with another first node.
+  const std::string members = " 2 \n 1 \n 2 \n 2 \n 3 \n";
+  for (const std::string node : {"9", "4", "0", "-2"}) {
+    std::string system = BeamSystem;
+    system.replace(system.find(members), members.size(), " 2 \n 1 \n 2 \n " + node + " \n 3 \n");
+    Place.Write("DEFEKT--.SYS", system);
+    Run = Place.Run("tovis2",
+                    Start + File("DEFEKT") + "\r" + LoadBeam.substr(Start.size()) + NoProtocol + NoSaving);
+    EXPECT_THAT(Run.ScreenWith("DEFEKT--.SYS ist fehlerhaft.").Row(20), HasSubstr(WrongInput)) << node;
+    EXPECT_FALSE(Run.Saw("singulär")) << node;
+    // The next file is taken and analysed.
+    EXPECT_TRUE(Run.Saw("Freiheitsgrade           F=")) << node;
+  }
+}
+
+TEST_F(T2Modul1, AsksForTheNodesOfEveryMember) {
+  // Consecutive numbering would let the third of three members end at node 4.
+  const std::string system = "3\r\r0,0\r0,4\r6,4\r\r3\r1\r\r\r1,3\r\r1\r1\rT2\r\r\rE2\r1-3\r99\r.004\r\r\r";
+  Enter(Start + "\r" + Header + system + PortalLoads);
+  EXPECT_TRUE(Run.Saw(WrongInput));
+  EXPECT_THAT(System.Members[2].Nodes, ElementsAre(1, 3));
+
+  // Two members added, of which only the last is named.
+  Correct("3", "4\r1\r\r3,1\r\r\r1,2\r\rE2\r\r");
+  ASSERT_EQ(System.NS(), 4);
+  EXPECT_THAT(System.Members[2].Nodes, ElementsAre(1, 2));
+  EXPECT_THAT(System.Members[3].Nodes, ElementsAre(3, 1));
+}
+
 TEST_F(T2Modul1, CorrectsTheHeaderAndTheDate) {
   Place.Write("LEER----.KO3", "");
   Place.Write("NORD----.KO4", "\"Hafen 7, Kiel\"\n");
@@ -163,7 +193,8 @@ TEST_F(T2Modul1, ShowsTheProtocolWithoutHidingARow) {
 }
 
 TEST_F(T2Modul1, ShowsSeventeenMembersOfTheProtocolAtATime) {
-  const std::string eighteen_members = "\r1\r3\r\r18\r1\r\r1,3\r\rE2\r\r\r";
+  // The rows between the old table and its 18th row must get their nodes as well.
+  const std::string eighteen_members = "\r1\r3\r\r18\r1\r\r1,3\r\r\r" + Repeat("1,3\r", 15) + "\rE2\r\r\r";
   Run = Place.Run("tovis2", LoadBeam + eighteen_members + "2\r  ");
   EXPECT_THAT(Run.Screen.Row(5), StartsWith(" 18     1     3"));
 }
