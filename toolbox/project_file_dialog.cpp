@@ -51,7 +51,8 @@ std::string AskName(Console& console, const ProjectFilePages& pages, const FileC
   while (true) {
     ShowNamePage(console, pages, choice);
     std::string name = AskAt(console, 22, 35, choice.Name);
-    const bool length_fits = !pages.ChecksNameLength || (!name.empty() && Width(name) <= 8);
+    // Without a name, only the extension would be left: a hidden file.
+    const bool length_fits = !name.empty() && (!pages.ChecksNameLength || Width(name) <= 8);
     if (length_fits && IsPlainName(name) && !ContainsAny(name, ",.*")) return name;
     ShowInputError(console);
   }

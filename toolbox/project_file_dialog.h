@@ -29,7 +29,7 @@ struct ProjectFilePages {
   std::string_view ExampleName;
   std::string_view ListTitle;
   int ListTitleRow = 2;
-  // Whether a name must have 1 to 8 characters.
+  // Whether a name may have no more than 8 characters; it never may be empty.
   bool ChecksNameLength = true;
   std::function<void()> StartPage;
   std::function<std::vector<std::string>(const std::string& drive)> FilesOn;

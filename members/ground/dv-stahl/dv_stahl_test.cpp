@@ -165,6 +165,25 @@ TEST(DvStahl, AFailedWriteIsReportedAndTheListIsKept) {
   EXPECT_THAT(place.Read("POS1.lis"), EndsWith("\"1\"\"10\"\"8\"\"2.00\"\n"));
 }
 
+TEST(DvStahl, AListIsNotSavedWithoutAName) {
+  const Workplace place;
+  // No name has been given yet: Return alone and blanks are refused, each with its Return.
+  const std::string save =
+      "1\r  c\r"
+      "\r\r"
+      "   \r\r"
+      "POS1\r\r";
+  const Outcome run = place.Run("dv-stahl", Title + NewList + Typed("1") + EndOfNewList + save + "9\r");
+  EXPECT_EQ(run.ExitStatus, 0);
+  const auto refusals = std::ranges::count_if(
+      run.Screens, [](const Frame& screen) { return Contains(screen.Row(23), InputErrorText); });
+  EXPECT_EQ(refusals, 2);
+  for (const auto& entry : std::filesystem::directory_iterator(place.Path())) {
+    EXPECT_FALSE(entry.path().filename().string().starts_with('.')) << entry.path();
+  }
+  EXPECT_THAT(place.Read("POS1.lis"), EndsWith("\"1\"\"10\"\"8\"\"2.00\"\n"));
+}
+
 TEST(DvStahl, SumsFollowACorrectionThatEndsAtAnUnknownPosition) {
   const std::string correction = "2\r1\r2\r-5\r99\r\r";
   const Outcome run =
