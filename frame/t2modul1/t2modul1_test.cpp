@@ -149,7 +149,7 @@ TEST_F(T2Modul1, RefusesASystemFileWhoseMemberEndsAtNoNode) {
     system.replace(system.find(members), members.size(), " 2 \n 1 \n 2 \n " + node + " \n 3 \n");
     Place.Write("DEFEKT--.SYS", system);
     Run = Place.Run("tovis2",
-                    Start + File("DEFEKT") + "\r" + LoadBeam.substr(Start.size()) + NoProtocol + NoSaving);
+                    Start + File("DEFEKT") + "\r" + File("BALKEN") + File("BALKEN") + NoProtocol + NoSaving);
     EXPECT_THAT(Run.ScreenWith("DEFEKT--.SYS ist fehlerhaft.").Row(20), HasSubstr(WrongInput)) << node;
     EXPECT_FALSE(Run.Saw("singulär")) << node;
     // The next file is taken and analysed.
